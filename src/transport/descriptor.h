@@ -1,0 +1,35 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <utility>
+
+namespace OMBRELAPI {
+
+/// Owns a file descriptor; -1 stands for none.
+class CDescriptor {
+public:
+    CDescriptor() = default;
+    explicit CDescriptor(int descriptor) : m_nDescriptor(descriptor) {}
+    CDescriptor(CDescriptor&& other) noexcept : m_nDescriptor(other.Release()) {}
+
+    CDescriptor& operator=(CDescriptor other) noexcept {
+        std::swap(m_nDescriptor, other.m_nDescriptor);
+        return *this;
+    }
+
+    ~CDescriptor() {
+        if (IsOpen()) {
+            close(m_nDescriptor);
+        }
+    }
+
+    [[nodiscard]] bool IsOpen() const { return m_nDescriptor >= 0; }
+    [[nodiscard]] int Get() const { return m_nDescriptor; }
+    int Release() { return std::exchange(m_nDescriptor, -1); }
+
+private:
+    int m_nDescriptor = -1;
+};
+
+}  // namespace OMBRELAPI

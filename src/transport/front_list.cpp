@@ -1,0 +1,55 @@
+#include "transport/front_list.h"
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace OMBRELAPI {
+namespace {
+
+constexpr std::size_t kLongestHost = 31;
+
+/// A host that is no IPv4 address gives one to which every attempt fails.
+sockaddr_in ToAddress(const std::string& host, int port) {
+    char text[kLongestHost + 1] = {};
+    host.copy(text, kLongestHost);
+
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = inet_addr(text);
+    return address;
+}
+
+}  // namespace
+
+void CFrontList::Add(const char* host, int port) {
+    if (host == nullptr || *host == '\0' || port <= 0) {
+        return;
+    }
+    Front front{host, port};
+    const std::lock_guard lock(m_Lock);
+    if (std::find(m_Fronts.begin(), m_Fronts.end(), front) == m_Fronts.end()) {
+        m_Fronts.push_back(std::move(front));
+    }
+}
+
+std::optional<sockaddr_in> CFrontList::Next(bool reconnect) {
+    const std::lock_guard lock(m_Lock);
+    if (m_Fronts.empty() || (reconnect && m_Fronts.size() == 1)) {
+        return std::nullopt;
+    }
+    m_nFrontIndex = (m_nFrontIndex + 1) % static_cast<int>(m_Fronts.size());
+    const Front& front = m_Fronts[m_nFrontIndex];
+    return ToAddress(front.Host, front.Port);
+}
+
+void CFrontList::Clear() {
+    const std::lock_guard lock(m_Lock);
+    m_Fronts.clear();
+    m_nFrontIndex = -1;
+}
+
+}  // namespace OMBRELAPI

@@ -1,0 +1,232 @@
+#include "transport/network_api_imp.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <exception>
+#include <thread>
+#include <utility>
+
+#include "transport/scope_exit.h"
+#include "transport/sigpipe_guard.h"
+
+namespace OMBRELAPI {
+namespace {
+
+/// A timer would turn a shorter wait than this into milliseconds, so such a wait is sat out.
+constexpr std::chrono::microseconds kLongestBusyWait{200};
+
+CNetworkApiImp& Self(void* transport) { return *static_cast<CNetworkApiImp*>(transport); }
+
+}  // namespace
+
+CNetworkApi* CNetworkApi::CreateNetworkApi() { return new CNetworkApiImp; }
+
+const char* CNetworkApi::GetApiVersion() { return "1.0.0_20201104.13:26:00"; }
+
+CNetworkApiImp::CNetworkApiImp() : m_Loop(client_process_time_cb, this) {}
+
+void CNetworkApiImp::SetConfigParams(const char* checkText, int timeoutSeconds, int writeIntervalMicroseconds,
+                                     unsigned int maxMessagesPerWrite, int checkIntervalSeconds) {
+    std::copy_n(checkText, g_NT_CheckData.size(), g_NT_CheckData.begin());
+    TimeoutSeconds = timeoutSeconds;
+    WriteIntervalMicroseconds = writeIntervalMicroseconds;
+    MaxMessagesPerWrite = maxMessagesPerWrite;
+    CheckIntervalSeconds = checkIntervalSeconds;
+}
+
+int CNetworkApiImp::Run() {
+    const int refusal = ClaimLoop();
+    return refusal != 0 ? refusal : RunClaimedLoop();
+}
+
+int CNetworkApiImp::RunDetached() {
+    if (const int refusal = ClaimLoop(); refusal != 0) {
+        return refusal;
+    }
+    try {
+        std::thread([this] { RunClaimedLoop(); }).detach();
+        return 0;
+    } catch (const std::exception&) {
+        m_Loop.Close();
+        return kCannotStart;
+    }
+}
+
+int CNetworkApiImp::ClaimLoop() {
+    switch (m_Loop.Claim()) {
+        case CEventLoop::State::Idle: return 0;
+        case CEventLoop::State::Starting: return kAnotherRunIsStarting;
+        default: return kAlreadyRan;
+    }
+}
+
+int CNetworkApiImp::RunClaimedLoop() {
+    const CScopeExit closeLoop([this] { m_Loop.Close(); });
+    if (!m_Loop.Open()) {
+        return kCannotStart;
+    }
+    const auto retryTimer = m_Loop.Every(TimeoutSeconds, client_retryconnect_time_cb);
+    const auto checkTimer = m_Loop.Every(CheckIntervalSeconds, client_checkconnection_time_cb);
+    if (!retryTimer || !checkTimer) {
+        return kCannotStart;
+    }
+
+    const CSigpipeGuard sigpipeGuard;
+    const CScopeExit closeLink([this] {
+        Close();
+        m_FrontList.Clear();
+    });
+    TryConnect(false);
+    return m_Loop.Dispatch();
+}
+
+void CNetworkApiImp::TryConnect(bool reconnect) {
+    if (ConnStatus != Status::Disconnected) {
+        return;
+    }
+    if (const auto address = m_FrontList.Next(reconnect)) {
+        m_pBufferEvent = StartConnecting(m_Loop.Base(), *address, client_conn_eventcb, this);
+    }
+    if (m_pBufferEvent) {
+        ConnStatus = Status::Connecting;
+        m_tConnectStart = std::time(nullptr);
+    }
+}
+
+void CNetworkApiImp::OnConnected() {
+    m_pSession.emplace(std::move(m_pBufferEvent));
+    if (!m_pSession->StartReading(client_conn_readcb, this)) {
+        Close();
+        return;
+    }
+    m_tLastReceive = std::time(nullptr);
+    m_WriteQueue.Open();
+    m_nSocketID = m_pSession->Socket();
+    ConnStatus = Status::Connected;
+    m_pNetworkSpi.load()->OnFrontConnected();
+}
+
+void CNetworkApiImp::OnDisconnected(int reason) {
+    const bool wasEstablished = m_pSession.has_value();
+    Close();
+    if (!wasEstablished) {
+        return;
+    }
+    m_pNetworkSpi.load()->OnFrontDisconnected(reason);
+    // Fronts that speak another protocol would be tried in a tight loop, so they wait for the retry timer.
+    if (reason != EPROTO) {
+        TryConnect(true);
+    }
+}
+
+void CNetworkApiImp::Close() {
+    ConnStatus = Status::Disconnected;
+    m_nSocketID = -1;
+    m_WriteQueue.Close();
+    m_pSession.reset();
+    m_pBufferEvent.reset();
+}
+
+void CNetworkApiImp::CheckConnection() {
+    const std::time_t now = std::time(nullptr);
+    if (ConnStatus == Status::Connecting && now - m_tConnectStart >= TimeoutSeconds) {
+        Close();
+        TryConnect(false);
+    } else if (ConnStatus == Status::Connected && now - m_tLastReceive >= TimeoutSeconds) {
+        OnDisconnected(CNetworkApiSpi::kSilence);
+    } else if (ConnStatus == Status::Connected) {
+        SendHeartBeart();
+    }
+}
+
+void CNetworkApiImp::ProcessReadData() {
+    if (const auto loss = m_pSession->ProcessReadData(m_pNetworkSpi)) {
+        OnDisconnected(*loss);
+    } else {
+        // Taken after the callbacks: the time that the application spends in them is not the server's silence.
+        m_tLastReceive = std::time(nullptr);
+    }
+}
+
+int CNetworkApiImp::SendAMsg(const CNetworkBaseMsg* msg) {
+    if (msg->CheckData != g_NT_CheckData || (msg->DataLen != 0 && msg->Data == nullptr)) {
+        return 0;
+    }
+    CNetworkBaseMsg frame = *msg;
+    frame.StoreCheckSums();
+    const CWriteQueue::Added added = m_WriteQueue.AddWriteMsg(frame);
+    if (added.WakeWriter) {
+        m_Loop.Wake();
+    }
+    return added.OutOfMemory ? -1 : 0;
+}
+
+void CNetworkApiImp::ProcessWriteData() {
+    if (!AwaitWriteTick()) {
+        return;
+    }
+    const CWriteQueue::Batch batch = m_WriteQueue.GetAllWriteMsgs(MaxMessagesPerWrite);
+    if (batch.OutOfMemory) {
+        OnDisconnected(ENOMEM);
+    } else if (!batch.Frames.empty()) {
+        m_tNextWriteTick = std::chrono::steady_clock::now() + std::chrono::microseconds(WriteIntervalMicroseconds);
+        Write(batch.Frames);
+    }
+    if (batch.More) {
+        m_Loop.Wake();
+    }
+}
+
+/// False when the next tick is too far off to wait for here; the loop then comes back in time.
+bool CNetworkApiImp::AwaitWriteTick() {
+    const auto wait = m_tNextWriteTick - std::chrono::steady_clock::now();
+    if (wait > kLongestBusyWait) {
+        m_Loop.WakeAfter(std::chrono::ceil<std::chrono::microseconds>(wait));
+        return false;
+    }
+    while (std::chrono::steady_clock::now() < m_tNextWriteTick) {
+    }
+    return true;
+}
+
+void CNetworkApiImp::SendHeartBeart() {
+    CNetworkBaseMsg heartbeat(nullptr, 0, CNetworkBaseMsg::kHeartbeat, 0);
+    heartbeat.StoreCheckSums();
+    char bytes[CNetworkBaseMsg::kOverhead];
+    heartbeat.WriteTo(bytes);
+    Write(bytes);
+}
+
+void CNetworkApiImp::Write(BorrowedBytes bytes) {
+    if (const auto loss = m_pSession->Write(bytes)) {
+        OnDisconnected(*loss);
+    }
+}
+
+void CNetworkApiImp::client_conn_eventcb(bufferevent* /*connection*/, short events, void* transport) {
+    if ((events & BEV_EVENT_ERROR) != 0) {
+        Self(transport).OnDisconnected(errno);
+    } else if ((events & BEV_EVENT_EOF) != 0) {
+        Self(transport).OnDisconnected(CNetworkApiSpi::kClosedByPeer);
+    } else if ((events & BEV_EVENT_CONNECTED) != 0) {
+        Self(transport).OnConnected();
+    }
+}
+
+void CNetworkApiImp::client_conn_readcb(evutil_socket_t /*socket*/, short /*what*/, void* transport) {
+    Self(transport).ProcessReadData();
+}
+
+void CNetworkApiImp::client_process_time_cb(evutil_socket_t /*socket*/, short /*what*/, void* transport) {
+    Self(transport).ProcessWriteData();
+}
+
+void CNetworkApiImp::client_retryconnect_time_cb(evutil_socket_t /*socket*/, short /*what*/, void* transport) {
+    Self(transport).PollToTryConnect();
+}
+
+void CNetworkApiImp::client_checkconnection_time_cb(evutil_socket_t /*socket*/, short /*what*/, void* transport) {
+    Self(transport).CheckConnection();
+}
+
+}  // namespace OMBRELAPI

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <netinet/in.h>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+
+#include "transport/event_handles.h"
+#include "transport/frame_cutter.h"
+#include "transport/network_api.h"
+
+namespace OMBRELAPI {
+
+/// Starts an attempt to connect; null when it failed at once. `onEvent` hears of its outcome, and later of a write that
+/// failed.
+EventHandle<bufferevent> StartConnecting(event_base* base, const sockaddr_in& address, bufferevent_event_cb onEvent,
+                                         void* context);
+
+/// One established link: bytes out, frames in. It belongs to the network thread, and closes the socket when it goes.
+class CNetworkSession {
+public:
+    /// Set when the link is lost, to the reason.
+    using Loss = std::optional<int>;
+
+    explicit CNetworkSession(EventHandle<bufferevent> connection);
+
+    /// From now on `onReadable` is called whenever `ProcessReadData` has work.
+    [[nodiscard]] bool StartReading(event_callback_fn onReadable, void* context);
+
+    /// Reads and delivers for one pass of the loop, which is bounded in bytes and in time.
+    [[nodiscard]] Loss ProcessReadData(const std::atomic<CNetworkApiSpi*>& spi);
+
+    /// Never blocks: what the socket does not take now follows later, in order.
+    [[nodiscard]] Loss Write(BorrowedBytes bytes);
+
+    [[nodiscard]] int Socket() const { return m_nSocket; }
+
+    /// Unique in the process, and rising.
+    const std::int64_t SessionID;
+
+private:
+    static std::int64_t NextSessionID();
+    Loss Receive();
+
+    static std::mutex m_mutex;
+    static std::int64_t m_Curr_SessionID_Index;
+
+    EventHandle<bufferevent> BufferEvent;
+    int m_nSocket;
+    EventHandle<event> m_pReadEvent;
+    EventHandle<event> m_pResumeEvent;
+    CFrameCutter RecvBuffer;
+    bool m_bFramesLeftOver = false;
+};
+
+}  // namespace OMBRELAPI
