@@ -1,0 +1,99 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <future>
+#include <string>
+
+#include "support/mailbox.h"
+#include "transport/network_api_imp.h"
+
+namespace standin {
+
+/// A transport whose callbacks become lines of text in `Events`.
+class CTransportTest : public testing::Test, private OMBRELAPI::CNetworkApiSpi {
+protected:
+    /// No timer of this length fires during a test.
+    static constexpr int kNever = 3600;
+
+    CTransportTest() {
+        Transport.RegisterSpi(this);
+        SetTimers(kNever, kNever);
+    }
+
+    void TearDown() override {
+        if (m_Result.valid()) {
+            EXPECT_EQ(StopAndWait(), 0);
+        }
+    }
+
+    void SetTimers(int timeout, int checkInterval) {
+        Transport.SetConfigParams("Tmbq", timeout, 10, 1024, checkInterval);
+    }
+    void Register(const CStandInServer& server) { Transport.RegisterAddress("127.0.0.1", server.Port()); }
+
+    void Start() {
+        m_Result = std::async(std::launch::async, [this] { return Transport.Run(); });
+    }
+
+    CPeer AcceptOn(CStandInServer& server) {
+        CPeer peer = server.Accept();
+        EXPECT_EQ(Events.Next(), "connected");
+        return peer;
+    }
+
+    /// Runs the transport with `Server` as a front, and gives the server's end of the link.
+    CPeer Connect() {
+        Register(Server);
+        Start();
+        return AcceptOn(Server);
+    }
+
+    int StopAndWait() {
+        do {
+            Transport.Stop();
+        } while (m_Result.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready);
+        return m_Result.get();
+    }
+
+    int Send(const Bytes& payload) {
+        const OMBRELAPI::CNetworkBaseMsg frame(payload.data(), payload.size(), 1, 0);
+        return Transport.SendAMsg(&frame);
+    }
+
+    static std::string Lost(int reason) { return "lost " + std::to_string(reason); }
+
+    CStandInServer Server;
+    OMBRELAPI::CNetworkApiImp Transport;
+    CMailbox<std::string> Events;
+    /// Runs inside each callback, after the event was posted.
+    std::function<void(const std::string& event)> InCallback;
+
+private:
+    void Note(const std::string& event) {
+        Events.Put(event);
+        if (InCallback) {
+            InCallback(event);
+        }
+    }
+
+    void OnFrontConnected() override {
+        EXPECT_TRUE(Transport.IsConnected());
+        Note("connected");
+    }
+
+    void OnFrontDisconnected(int reason) override {
+        EXPECT_FALSE(Transport.IsConnected());
+        EXPECT_EQ(Transport.GetSocketID(), -1);
+        Note(Lost(reason));
+    }
+
+    void OnReciveAMsg(OMBRELAPI::CNetworkBaseMsg* frame) override {
+        Note(std::to_string(frame->MsgType) + ':' + Bytes(frame->Payload().begin(), frame->Payload().end()));
+    }
+
+    std::future<int> m_Result;
+};
+
+}  // namespace standin
