@@ -43,7 +43,8 @@ EventHandle<bufferevent> StartConnecting(event_base* base, const sockaddr_in& ad
     const int on = 1;
     setsockopt(descriptor.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 
-    EventHandle<bufferevent> connection(bufferevent_socket_new(base, descriptor.Get(), BEV_OPT_THREADSAFE));
+    // Only the network thread touches it, and the lock of BEV_OPT_THREADSAFE would be held while the application runs.
+    EventHandle<bufferevent> connection(bufferevent_socket_new(base, descriptor.Get(), 0));
     if (!connection) {
         return nullptr;
     }
