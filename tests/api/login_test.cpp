@@ -24,7 +24,7 @@ protected:
                 SentPassword(&COmbrelApi::ReqInquiryBankAccountFund, password, 34)};
     }
 
-    bool IsLoggedIn() const { return Client.Api->SubscribeRtnOrder(0) == 0; }
+    [[nodiscard]] bool IsLoggedIn() const { return Client.Api->SubscribeRtnOrder(0) == 0; }
 
     CClient Client;
 
