@@ -13,7 +13,8 @@
 //   lasts only for the call; copy what you keep. Every text that you are given is terminated.
 //
 // Results of a request
-//    0  It is queued for the server. Should the link be lost first, OnFrontDisconnected is the only notice.
+//    0  It is queued for the server. Should the link be lost first, OnFrontDisconnected is the only notice; after
+//       Release there is none, so wait for the answers that matter.
 //   -1  Nothing is sent. There is no link; or nobody is logged in (ReqUserLogin, ReqUserLogout and the subscriptions
 //       by code need no login); or the record is null; or its password has more than 16 characters, or is not empty
 //       while EncryptKey has fewer than 8; or a code list is null or has a count below 1, or has an item of more
@@ -30,7 +31,7 @@
 //
 // Reasons in OnFrontDisconnected
 //    0      The server closed the link.
-//   -1      Nothing arrived for five seconds.
+//   -1      Nothing arrived for about five seconds, and for four at least.
 //   EPROTO  The server sent something that is no valid frame.
 //   ENOMEM  The library could not allocate a buffer for the link.
 //   other   The error number of the read or write that failed, such as ECONNRESET.

@@ -106,6 +106,12 @@ void CNetworkApiImp::OnConnected() {
     m_pNetworkSpi.load()->OnFrontConnected();
 }
 
+void CNetworkApiImp::OnCannotWrite(int reason) {
+    if (!m_pSession || !m_pSession->PostponeLoss(reason)) {
+        OnDisconnected(reason);
+    }
+}
+
 void CNetworkApiImp::OnDisconnected(int reason) {
     const bool wasEstablished = m_pSession.has_value();
     Close();
@@ -167,7 +173,7 @@ void CNetworkApiImp::ProcessWriteData() {
     }
     const CWriteQueue::Batch batch = m_WriteQueue.GetAllWriteMsgs(MaxMessagesPerWrite);
     if (batch.OutOfMemory) {
-        OnDisconnected(ENOMEM);
+        OnCannotWrite(ENOMEM);
     } else if (!batch.Frames.empty()) {
         m_tNextWriteTick = std::chrono::steady_clock::now() + std::chrono::microseconds(WriteIntervalMicroseconds);
         Write(batch.Frames);
@@ -199,15 +205,15 @@ void CNetworkApiImp::SendHeartBeart() {
 
 void CNetworkApiImp::Write(BorrowedBytes bytes) {
     if (const auto loss = m_pSession->Write(bytes)) {
-        OnDisconnected(*loss);
+        OnCannotWrite(*loss);
     }
 }
 
 void CNetworkApiImp::client_conn_eventcb(bufferevent* /*connection*/, short events, void* transport) {
     if ((events & BEV_EVENT_ERROR) != 0) {
-        Self(transport).OnDisconnected(errno);
+        Self(transport).OnCannotWrite(errno);
     } else if ((events & BEV_EVENT_EOF) != 0) {
-        Self(transport).OnDisconnected(CNetworkApiSpi::kClosedByPeer);
+        Self(transport).OnCannotWrite(CNetworkApiSpi::kClosedByPeer);
     } else if ((events & BEV_EVENT_CONNECTED) != 0) {
         Self(transport).OnConnected();
     }

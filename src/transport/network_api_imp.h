@@ -45,6 +45,7 @@ private:
     void TryConnect(bool reconnect);
     void PollToTryConnect() { TryConnect(false); }
     void OnConnected();
+    void OnCannotWrite(int reason);
     void OnDisconnected(int reason);
     void Close();
     void CheckConnection();

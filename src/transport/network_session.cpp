@@ -104,7 +104,7 @@ CNetworkSession::Loss CNetworkSession::ProcessReadData(const std::atomic<CNetwor
     for (unsigned count = 1; count % kFramesBetweenClockReads != 0 || CoarseNow() < deadline; ++count) {
         const CFrameCutter::Result result = RecvBuffer.Next(frame);
         if (result != CFrameCutter::Result::Frame) {
-            return result == CFrameCutter::Result::BadFrame ? EPROTO : Loss();
+            return result == CFrameCutter::Result::BadFrame ? EPROTO : m_PostponedLoss;
         }
         if (frame.MsgType != CNetworkBaseMsg::kHeartbeat) {
             spi.load()->OnReciveAMsg(&frame);
@@ -117,6 +117,9 @@ CNetworkSession::Loss CNetworkSession::ProcessReadData(const std::atomic<CNetwor
 }
 
 CNetworkSession::Loss CNetworkSession::Write(BorrowedBytes bytes) {
+    if (m_PostponedLoss) {
+        return std::nullopt;
+    }
     // Going past an empty output buffer saves two `epoll_ctl` calls and a pass of the loop.
     if (evbuffer_get_length(bufferevent_get_output(BufferEvent.get())) == 0) {
         const ssize_t sent = send(m_nSocket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
@@ -130,6 +133,13 @@ CNetworkSession::Loss CNetworkSession::Write(BorrowedBytes bytes) {
         return ENOMEM;
     }
     return std::nullopt;
+}
+
+bool CNetworkSession::PostponeLoss(int reason) {
+    if (m_bFramesLeftOver && !m_PostponedLoss) {
+        m_PostponedLoss = reason;
+    }
+    return m_bFramesLeftOver;
 }
 
 }  // namespace OMBRELAPI

@@ -35,6 +35,10 @@ public:
     /// Never blocks: what the socket does not take now follows later, in order.
     [[nodiscard]] Loss Write(BorrowedBytes bytes);
 
+    /// Frames that were read are owed to the application even if writing fails. While some are left over this returns
+    /// true: nothing more is written, and `ProcessReadData` gives the loss after the last of them.
+    [[nodiscard]] bool PostponeLoss(int reason);
+
     [[nodiscard]] int Socket() const { return m_nSocket; }
 
     /// Unique in the process, and rising.
@@ -53,6 +57,7 @@ private:
     EventHandle<event> m_pResumeEvent;
     CFrameCutter RecvBuffer;
     bool m_bFramesLeftOver = false;
+    Loss m_PostponedLoss;
 };
 
 }  // namespace OMBRELAPI

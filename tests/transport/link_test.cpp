@@ -57,12 +57,14 @@ TEST_F(Link, TheRetryTimerMovesPastFrontsThatFailWithoutAReport) {
     SetTimers(1, kNever);
     const CStandInServer refusing(Mode::Refusing);
     Register(refusing);
-    Transport.RegisterAddress("localhost", Server.Port());
+    const CStandInServer named;
+    Transport.RegisterAddress("localhost", named.Port());
     Start();
     Register(Server);
     AcceptOn(Server).Send(Corrupt(Frame("bad"), 0));
     EXPECT_EQ(Events.Next(), Lost(EPROTO));
     AcceptOn(Server);
+    EXPECT_FALSE(named.HasCaller());
 }
 
 TEST_F(Link, AbandonsAnAttemptThatGetsNoAnswer) {

@@ -106,17 +106,31 @@ TEST_F(Traffic, SlowCallbacksLeaveATurnForHeartbeatsWritesAndStop) {
     }
 }
 
-TEST_F(Traffic, FramesLeftOverFromAPassNeedNoFurtherBytes) {
-    InCallback = [](const std::string& /*event*/) { std::this_thread::sleep_for(2ms); };
+TEST_F(Traffic, FramesLeftOverFromAPassNeedNoFurtherBytesAndOutlastAFailedWrite) {
+    InCallback = [this](const std::string& event) {
+        std::this_thread::sleep_for(2ms);
+        if (event.starts_with("1:reply")) {
+            Send("reply");
+        }
+    };
     CPeer peer = Connect();
-    Bytes burst;
-    for (int i = 0; i < 50; ++i) {
-        burst += Frame(std::to_string(i));
+    for (const Bytes payload : {"quiet", "reply"}) {
+        Bytes burst;
+        for (int i = 0; i < 50; ++i) {
+            burst += Frame(payload + std::to_string(i));
+        }
+        peer.Send(burst);
+        if (payload == "reply") {
+            peer.Finish();
+            peer.Reset();
+        }
+        for (int i = 0; i < 50; ++i) {
+            ASSERT_EQ(Events.Next(), "1:" + payload + std::to_string(i));
+        }
     }
-    peer.Send(burst);
-    for (int i = 0; i < 50; ++i) {
-        EXPECT_EQ(Events.Next(), "1:" + std::to_string(i));
-    }
+    EXPECT_TRUE(Events.Next().starts_with("lost"));
+    EXPECT_EQ(StopAndWait(), 0);
+    EXPECT_TRUE(Events.Empty());
 }
 
 TEST_F(Traffic, NoMemoryToReceiveCostsOnlyTheLink) {
