@@ -72,6 +72,14 @@ TEST(Stress, LinksComeAndGoWhileThreadsKeepSending) {
     constexpr int kLinks = 2002;
     constexpr int kWarmedUp = 200;
     CClient client;
+    // Between two links neither end holds a buffer whose size depends on timing. The figure is 0 under a sanitizer,
+    // whose own leak checker judges then.
+    std::atomic<std::size_t> heapWithoutLink = 0;
+    client.InCallback = [&](const Call& call) {
+        if (call.Name == "OnFrontDisconnected") {
+            heapWithoutLink = HeapInUse();
+        }
+    };
     CStandInServer second;
     RegisterFront(client.Api, second);
     client.Connect();
@@ -102,13 +110,12 @@ TEST(Stress, LinksComeAndGoWhileThreadsKeepSending) {
 
         if (link == kWarmedUp) {
             descriptors = OpenDescriptors();
-            heap = HeapInUse();
+            heap = heapWithoutLink;
         }
     }
     EXPECT_EQ(OpenDescriptors(), descriptors);
-    // Without a link there is no queue whose size depends on timing. Under a sanitizer its leak checker judges.
+    EXPECT_LE(heapWithoutLink, heap + 32 * 1024);  // less than the smallest allocation for each link
     client.Stop();
-    EXPECT_LE(HeapInUse(), heap + 64 * 1024);
 }
 
 TEST(Stress, ReleaseRacesWithRunRequestsAndCallbacks) {

@@ -112,6 +112,12 @@ Message CPeer::ReadRequest() {
 
 void CPeer::Finish() { shutdown(Socket(), SHUT_WR); }
 
+void CPeer::Close() {
+    Bytes().swap(m_Received);
+    m_nBegin = 0;
+    m_Socket = {};
+}
+
 void CPeer::Reset() {
     const linger abort{1, 0};
     setsockopt(Socket(), SOL_SOCKET, SO_LINGER, &abort, sizeof abort);

@@ -30,12 +30,11 @@ public:
     std::optional<Bytes> ReadPayload();
     /// Throws when the link ends first.
     Message ReadRequest();
-    /// Whether part of a frame is waiting for its rest.
-    [[nodiscard]] bool HasUnfinishedFrame() const { return m_nBegin < m_Received.size(); }
 
     /// An orderly end, whatever is still unread: the socket stays open for reading.
     void Finish();
-    void Close() { m_Socket = {}; }
+    /// Frees what was received, too.
+    void Close();
     void Reset();
 
     [[nodiscard]] int Socket() const { return m_Socket.Get(); }
