@@ -81,11 +81,14 @@ CompoundItem CPelxaBaseMsg::Item(std::uint32_t index) const {
 void CPelxaBaseMsg::Assign(std::uint16_t msgId, BorrowedBytes payload, int requestId, bool isLast,
                            const NT_RspInfoField* rspInfo, std::uint32_t reserved, std::uint16_t protocolVersion,
                            std::span<const CompoundItem> items) {
+    Reset();
     MsgID = msgId;
     RequestID = requestId;
     IsLast = isLast ? 1 : 0;
-    HasRspInfo = rspInfo != nullptr ? 1 : 0;
-    RspInfo = rspInfo != nullptr ? *rspInfo : NT_RspInfoField{};
+    if (rspInfo != nullptr) {
+        HasRspInfo = 1;
+        RspInfo = *rspInfo;
+    }
     Reserved = reserved;
     ProtocolVersion = protocolVersion;
     Items = {reinterpret_cast<const char*>(items.data()), items.size_bytes()};

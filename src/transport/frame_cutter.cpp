@@ -42,6 +42,7 @@ CFrameCutter::Result CFrameCutter::Next(CNetworkBaseMsg& frame) {
     if (available < CNetworkBaseMsg::kHeaderSize) {
         return Result::NeedMore;
     }
+    frame.Reset();
     frame.ReadHeader(bytes);
     if (frame.HeaderCheckSum != frame.ComputeHeaderCheckSum()) {
         return Result::BadFrame;
@@ -50,7 +51,9 @@ CFrameCutter::Result CFrameCutter::Next(CNetworkBaseMsg& frame) {
     if (available < frame.WireSize()) {
         return Result::NeedMore;
     }
-    frame.Data = frame.DataLen > 0 ? bytes + CNetworkBaseMsg::kHeaderSize : nullptr;
+    if (frame.DataLen > 0) {
+        frame.Data = bytes + CNetworkBaseMsg::kHeaderSize;
+    }
     frame.CheckSum = bytes[frame.WireSize() - 1];
     if (frame.CheckSum != frame.ComputeCheckSum()) {
         return Result::BadFrame;
