@@ -12,7 +12,7 @@
 
 namespace OMBRELAPI {
 
-/// Leaves at most N - 1 characters, and only zeros behind them. One copy serves thousands of members.
+/// Leaves at most N - 1 characters, and only zeros behind them. Not inlined, as it has thousands of callers.
 template <std::size_t N>
 [[gnu::noinline]] void CutText(char (&text)[N]) {
     const std::size_t length = strnlen(text, N - 1);
