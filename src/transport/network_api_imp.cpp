@@ -15,6 +15,11 @@ namespace {
 /// A timer would turn a shorter wait than this into milliseconds, so such a wait is sat out.
 constexpr std::chrono::microseconds kLongestBusyWait{200};
 
+/// Whole seconds on a clock that nobody can set.
+std::time_t MonotonicSeconds() {
+    return std::chrono::floor<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 CNetworkApiImp& Self(void* transport) { return *static_cast<CNetworkApiImp*>(transport); }
 
 }  // namespace
@@ -89,7 +94,7 @@ void CNetworkApiImp::TryConnect(bool reconnect) {
     }
     if (m_pBufferEvent) {
         ConnStatus = Status::Connecting;
-        m_tConnectStart = std::time(nullptr);
+        m_tConnectStart = MonotonicSeconds();
     }
 }
 
@@ -99,25 +104,24 @@ void CNetworkApiImp::OnConnected() {
         Close();
         return;
     }
-    m_tLastReceive = std::time(nullptr);
+    m_tLastReceive = MonotonicSeconds();
     m_WriteQueue.Open();
     m_nSocketID = m_pSession->Socket();
     ConnStatus = Status::Connected;
     m_pNetworkSpi.load()->OnFrontConnected();
 }
 
-void CNetworkApiImp::OnCannotWrite(int reason) {
-    if (!m_pSession || !m_pSession->PostponeLoss(reason)) {
-        OnDisconnected(reason);
+/// An attempt ends here and unreported; a link ends when `ProcessReadData` has delivered the rest.
+void CNetworkApiImp::GiveUp(int reason) {
+    if (m_pSession) {
+        m_pSession->GiveUp(reason);
+    } else {
+        Close();
     }
 }
 
 void CNetworkApiImp::OnDisconnected(int reason) {
-    const bool wasEstablished = m_pSession.has_value();
     Close();
-    if (!wasEstablished) {
-        return;
-    }
     m_pNetworkSpi.load()->OnFrontDisconnected(reason);
     // Fronts that speak another protocol would be tried in a tight loop, so they wait for the retry timer.
     if (reason != EPROTO) {
@@ -134,12 +138,12 @@ void CNetworkApiImp::Close() {
 }
 
 void CNetworkApiImp::CheckConnection() {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = MonotonicSeconds();
     if (ConnStatus == Status::Connecting && now - m_tConnectStart >= TimeoutSeconds) {
         Close();
         TryConnect(false);
-    } else if (ConnStatus == Status::Connected && now - m_tLastReceive >= TimeoutSeconds) {
-        OnDisconnected(CNetworkApiSpi::kSilence);
+    } else if (ConnStatus == Status::Connected && now - m_tLastReceive >= TimeoutSeconds && !m_pSession->HasUnread()) {
+        GiveUp(CNetworkApiSpi::kSilence);
     } else if (ConnStatus == Status::Connected) {
         SendHeartBeart();
     }
@@ -150,7 +154,7 @@ void CNetworkApiImp::ProcessReadData() {
         OnDisconnected(*loss);
     } else {
         // Taken after the callbacks: the time that the application spends in them is not the server's silence.
-        m_tLastReceive = std::time(nullptr);
+        m_tLastReceive = MonotonicSeconds();
     }
 }
 
@@ -173,10 +177,10 @@ void CNetworkApiImp::ProcessWriteData() {
     }
     const CWriteQueue::Batch batch = m_WriteQueue.GetAllWriteMsgs(MaxMessagesPerWrite);
     if (batch.OutOfMemory) {
-        OnCannotWrite(ENOMEM);
+        GiveUp(ENOMEM);
     } else if (!batch.Frames.empty()) {
         m_tNextWriteTick = std::chrono::steady_clock::now() + std::chrono::microseconds(WriteIntervalMicroseconds);
-        Write(batch.Frames);
+        m_pSession->Write(batch.Frames);
     }
     if (batch.More) {
         m_Loop.Wake();
@@ -200,20 +204,14 @@ void CNetworkApiImp::SendHeartBeart() {
     heartbeat.StoreCheckSums();
     char bytes[CNetworkBaseMsg::kOverhead];
     heartbeat.WriteTo(bytes);
-    Write(bytes);
-}
-
-void CNetworkApiImp::Write(BorrowedBytes bytes) {
-    if (const auto loss = m_pSession->Write(bytes)) {
-        OnCannotWrite(*loss);
-    }
+    m_pSession->Write(bytes);
 }
 
 void CNetworkApiImp::client_conn_eventcb(bufferevent* /*connection*/, short events, void* transport) {
     if ((events & BEV_EVENT_ERROR) != 0) {
-        Self(transport).OnCannotWrite(errno);
+        Self(transport).GiveUp(errno);
     } else if ((events & BEV_EVENT_EOF) != 0) {
-        Self(transport).OnCannotWrite(CNetworkApiSpi::kClosedByPeer);
+        Self(transport).GiveUp(CNetworkApiSpi::kClosedByPeer);
     } else if ((events & BEV_EVENT_CONNECTED) != 0) {
         Self(transport).OnConnected();
     }

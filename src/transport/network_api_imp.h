@@ -45,7 +45,7 @@ private:
     void TryConnect(bool reconnect);
     void PollToTryConnect() { TryConnect(false); }
     void OnConnected();
-    void OnCannotWrite(int reason);
+    void GiveUp(int reason);
     void OnDisconnected(int reason);
     void Close();
     void CheckConnection();
@@ -54,7 +54,6 @@ private:
     void ProcessWriteData();
     bool AwaitWriteTick();
     void SendHeartBeart();
-    void Write(BorrowedBytes bytes);
 
     int TimeoutSeconds = 5;  ///< For an attempt and for silence; also the period of the retry timer.
     int WriteIntervalMicroseconds = 10;

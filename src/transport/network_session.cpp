@@ -2,6 +2,7 @@
 
 #include <event2/buffer.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <cerrno>
@@ -95,7 +96,7 @@ CNetworkSession::Loss CNetworkSession::Receive() {
 CNetworkSession::Loss CNetworkSession::ProcessReadData(const std::atomic<CNetworkApiSpi*>& spi) {
     if (!std::exchange(m_bFramesLeftOver, false)) {
         if (const Loss loss = Receive()) {
-            return loss;
+            return m_GivenUp.value_or(*loss);
         }
     }
 
@@ -104,7 +105,7 @@ CNetworkSession::Loss CNetworkSession::ProcessReadData(const std::atomic<CNetwor
     for (unsigned count = 1; count % kFramesBetweenClockReads != 0 || CoarseNow() < deadline; ++count) {
         const CFrameCutter::Result result = RecvBuffer.Next(frame);
         if (result != CFrameCutter::Result::Frame) {
-            return result == CFrameCutter::Result::BadFrame ? EPROTO : m_PostponedLoss;
+            return result == CFrameCutter::Result::BadFrame ? m_GivenUp.value_or(EPROTO) : Loss();
         }
         if (frame.MsgType != CNetworkBaseMsg::kHeartbeat) {
             spi.load()->OnReciveAMsg(&frame);
@@ -113,12 +114,20 @@ CNetworkSession::Loss CNetworkSession::ProcessReadData(const std::atomic<CNetwor
 
     m_bFramesLeftOver = true;
     const timeval nextPass{};
-    return evtimer_add(m_pResumeEvent.get(), &nextPass) == 0 ? Loss() : ENOMEM;
+    if (evtimer_add(m_pResumeEvent.get(), &nextPass) != 0) {
+        GiveUp(ENOMEM);
+    }
+    return std::nullopt;
 }
 
-CNetworkSession::Loss CNetworkSession::Write(BorrowedBytes bytes) {
-    if (m_PostponedLoss) {
-        return std::nullopt;
+bool CNetworkSession::HasUnread() const {
+    pollfd readable{m_nSocket, POLLIN, 0};
+    return m_bFramesLeftOver || poll(&readable, 1, 0) != 0;
+}
+
+void CNetworkSession::Write(BorrowedBytes bytes) {
+    if (m_GivenUp) {
+        return;
     }
     // Going past an empty output buffer saves two `epoll_ctl` calls and a pass of the loop.
     if (evbuffer_get_length(bufferevent_get_output(BufferEvent.get())) == 0) {
@@ -126,20 +135,21 @@ CNetworkSession::Loss CNetworkSession::Write(BorrowedBytes bytes) {
         if (sent >= 0) {
             bytes = bytes.subspan(sent);
         } else if (const Loss loss = LossAfterFailedCall()) {
-            return loss;
+            GiveUp(*loss);
+            return;
         }
     }
     if (!bytes.empty() && bufferevent_write(BufferEvent.get(), bytes.data(), bytes.size()) != 0) {
-        return ENOMEM;
+        GiveUp(ENOMEM);
     }
-    return std::nullopt;
 }
 
-bool CNetworkSession::PostponeLoss(int reason) {
-    if (m_bFramesLeftOver && !m_PostponedLoss) {
-        m_PostponedLoss = reason;
+// Shut down both ways, a socket refuses further bytes and stays readable: it gives what it holds, and then its end.
+void CNetworkSession::GiveUp(int reason) {
+    if (!m_GivenUp) {
+        m_GivenUp = reason;
+        shutdown(m_nSocket, SHUT_RDWR);
     }
-    return m_bFramesLeftOver;
 }
 
 }  // namespace OMBRELAPI

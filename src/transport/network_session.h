@@ -29,15 +29,17 @@ public:
     /// From now on `onReadable` is called whenever `ProcessReadData` has work.
     [[nodiscard]] bool StartReading(event_callback_fn onReadable, void* context);
 
-    /// Reads and delivers for one pass of the loop, which is bounded in bytes and in time.
+    /// Reads and delivers for one pass of the loop, which is bounded in bytes and in time. A loss comes from here only,
+    /// behind the last frame, and has the first reason that was found.
     [[nodiscard]] Loss ProcessReadData(const std::atomic<CNetworkApiSpi*>& spi);
+    /// Whether something has arrived that `ProcessReadData` has yet to see.
+    [[nodiscard]] bool HasUnread() const;
 
-    /// Never blocks: what the socket does not take now follows later, in order.
-    [[nodiscard]] Loss Write(BorrowedBytes bytes);
+    /// Never blocks: what the socket does not take now follows later, in order. A failure gives the link up.
+    void Write(BorrowedBytes bytes);
 
-    /// Frames that were read are owed to the application even if writing fails. While some are left over this returns
-    /// true: nothing more is written, and `ProcessReadData` gives the loss after the last of them.
-    [[nodiscard]] bool PostponeLoss(int reason);
+    /// Nothing more is written and nothing more is taken from the server, but what has arrived is still delivered.
+    void GiveUp(int reason);
 
     [[nodiscard]] int Socket() const { return m_nSocket; }
 
@@ -57,7 +59,7 @@ private:
     EventHandle<event> m_pResumeEvent;
     CFrameCutter RecvBuffer;
     bool m_bFramesLeftOver = false;
-    Loss m_PostponedLoss;
+    Loss m_GivenUp;
 };
 
 }  // namespace OMBRELAPI

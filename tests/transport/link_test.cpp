@@ -1,6 +1,9 @@
+#include <sys/socket.h>
+
 #include <cerrno>
 #include <csignal>
 
+#include "support/system_calls.h"
 #include "transport/transport_fixture.h"
 
 namespace standin {
@@ -86,35 +89,62 @@ TEST_F(Link, SendsHeartbeatsAndLastsOnlyWhileBytesArrive) {
     EXPECT_EQ(peer.ReadPayload(), std::nullopt);
 }
 
-/// While the network thread is held in a callback, the peer sends one more frame and dies. So the next read succeeds,
-/// and it is a write that meets the broken link: from the backlog if there is one, else straight from the queue.
+TEST_F(Link, AStepOfTheWallClockDecidesNothing) {
+    SetTimers(4, 1);
+    CPeer peer = Connect();
+    g_wallClockStep = 3600;
+    EXPECT_EQ(peer.ReadFrame(), Heartbeat());
+    g_wallClockStep = -3600;
+    EXPECT_EQ(Events.Next(), Lost(-1));
+    g_wallClockStep = 0;
+}
+
+TEST_F(Link, BytesThatWaitAreNotSilence) {
+    SetTimers(3, 1);
+    CMailbox<pthread_t> networkThread;
+    InCallback = [&](const std::string& /*event*/) { networkThread.Put(pthread_self()); };
+    CPeer peer = Connect();
+    ASSERT_EQ(peer.ReadFrame(), Heartbeat());
+
+    // As after SIGSTOP, the loop's wait is cut short and its timers come first.
+    static const Bytes push = Frame("push");
+    static std::atomic<int> server;
+    server = peer.Socket();
+    std::signal(SIGUSR1, [](int) {
+        send(server, push.data(), push.size(), MSG_NOSIGNAL);
+        sleep(3);
+    });
+    pthread_kill(networkThread.Next(), SIGUSR1);
+
+    EXPECT_EQ(Events.Next(), "1:push");
+    peer.Send(Frame("same link"));
+    EXPECT_EQ(Events.Next(), "1:same link");
+    EXPECT_EQ(StopAndWait(), 0);
+}
+
+/// While the network thread is held in a callback, the peer sends one more frame and dies. It is a write that meets the
+/// broken link, with that frame still in the socket: from the backlog if there is one, else straight from the queue.
 class DeadPeer : public CTransportTest, public testing::WithParamInterface<std::size_t> {};
 
-TEST_P(DeadPeer, CostsTheLinkAndNotTheProcess) {
+TEST_P(DeadPeer, CostsTheLinkButNeitherItsLastFrameNorTheProcess) {
     ASSERT_NE(std::signal(SIGPIPE, SIG_DFL), SIG_ERR);
-    CMailbox<bool> resume;
-    InCallback = [&](const std::string& event) {
-        if (event == "1:hold") {
-            resume.Next();
-        }
-    };
     CPeer peer = Connect();
     Send("first");
     Send(Bytes(GetParam(), 'x'));
     Send("second");
     EXPECT_EQ(peer.ReadPayload(), "first");
-    peer.Send(Frame("hold"));
-    EXPECT_EQ(Events.Next(), "1:hold");
+    Hold(peer);
 
     peer.Send(Frame("last words"));
     peer.Finish();
     peer.Reset();
     Send("too late");
-    resume.Put(true);
+    Resume();
 
-    const std::string event = Events.Next();
-    EXPECT_EQ(event == "1:last words" ? Events.Next() : event, Lost(EPIPE));
+    ASSERT_EQ(Events.Next(), "1:last words");
+    EXPECT_EQ(Events.Next(), Lost(EPIPE));
     EXPECT_EQ(StopAndWait(), 0);
+    EXPECT_TRUE(Events.Empty());
     EXPECT_EQ(std::signal(SIGPIPE, SIG_DFL), SIG_DFL);
 }
 

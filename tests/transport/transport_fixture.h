@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <string>
+#include <thread>
 
 #include "support/mailbox.h"
 #include "transport/network_api_imp.h"
@@ -50,6 +51,19 @@ protected:
         return AcceptOn(Server);
     }
 
+    /// Keeps the network thread in a callback until `Resume`. It has frames left over then, so it will write before it
+    /// reads again.
+    void Hold(CPeer& peer) {
+        Bytes burst = Frame("hold");
+        for (int i = 0; i < 20; ++i) {
+            burst += Heartbeat();
+        }
+        peer.Send(burst);
+        EXPECT_EQ(Events.Next(), "1:hold");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // longer than a pass may deliver
+    }
+    void Resume() { m_Resume.Put(true); }
+
     int StopAndWait() {
         do {
             Transport.Stop();
@@ -73,6 +87,9 @@ protected:
 private:
     void Note(const std::string& event) {
         Events.Put(event);
+        if (event == "1:hold") {
+            m_Resume.Next();
+        }
         if (InCallback) {
             InCallback(event);
         }
@@ -93,6 +110,7 @@ private:
         Note(std::to_string(frame->MsgType) + ':' + Bytes(frame->Payload().begin(), frame->Payload().end()));
     }
 
+    CMailbox<bool> m_Resume;
     std::future<int> m_Result;
 };
 
