@@ -9,6 +9,8 @@ namespace OMBRELAPI {
 
 /// A growable array of uninitialised bytes that reports a failed allocation rather than throwing.
 struct BuffContainer {
+    static constexpr std::size_t kLargestKeptCapacity = std::size_t{4} * 1024 * 1024;
+
     std::unique_ptr<char[]> Data;
     std::size_t Capacity = 0;
 
@@ -28,6 +30,9 @@ struct BuffContainer {
             return false;
         }
     }
+
+    /// Whether a huge frame or a burst has made it so large that its holder should give it back once it is empty.
+    [[nodiscard]] bool IsOversized() const { return Capacity > kLargestKeptCapacity; }
 
     void FreeData() { *this = {}; }
 };

@@ -8,9 +8,6 @@ namespace {
 /// Large enough to make system calls rare, small enough to be still in the cache when the frames are decoded.
 constexpr std::size_t kReadSize = std::size_t{256} * 1024;
 
-/// A buffer that a huge frame has pushed beyond this is given back once it is empty.
-constexpr std::size_t kLargestKeptCapacity = 16 * kReadSize;
-
 }  // namespace
 
 std::span<char> CFrameCutter::Space() {
@@ -19,7 +16,7 @@ std::span<char> CFrameCutter::Space() {
         std::memmove(m_ReadBuffer.Data.get(), m_ReadBuffer.Data.get() + m_nBegin, m_nEnd);
         m_nBegin = 0;
     }
-    if (m_nEnd == 0 && m_ReadBuffer.Capacity > kLargestKeptCapacity) {
+    if (m_nEnd == 0 && m_ReadBuffer.IsOversized()) {
         m_ReadBuffer.FreeData();
     }
     if (!m_ReadBuffer.Reserve(m_nEnd + kReadSize, m_nEnd)) {

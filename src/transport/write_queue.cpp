@@ -20,6 +20,9 @@ CWriteQueue::Added CWriteQueue::AddWriteMsg(const CNetworkBaseMsg& frame) {
 }
 
 CWriteQueue::Batch CWriteQueue::GetAllWriteMsgs(unsigned int maximum) {
+    if (m_WriteBuffer.Empty() && m_WriteBuffer.Buffer.IsOversized()) {
+        m_WriteBuffer = {};
+    }
     Batch batch;
     {
         const std::lock_guard lock(m_Lock);
@@ -31,7 +34,7 @@ CWriteQueue::Batch CWriteQueue::GetAllWriteMsgs(unsigned int maximum) {
         batch.OutOfMemory = m_State == State::OutOfMemory;
     }
     batch.Frames = m_WriteBuffer.TakeFrames(maximum);
-    batch.More |= !m_WriteBuffer.Empty();
+    batch.More |= !m_WriteBuffer.Empty() || m_WriteBuffer.Buffer.IsOversized();
     return batch;
 }
 

@@ -9,7 +9,8 @@
 namespace OMBRELAPI {
 
 /// The frames on their way from any thread to the network thread, held as the bytes that go on the wire. The queue is
-/// open only while there is a link, so a frame meant for one link never leaves on the next.
+/// open only while there is a link, and a frame that it has taken leaves on that link or not at all. A sender that is
+/// overtaken by a loss and a new link still gets its frame onto the new one.
 class CWriteQueue {
 public:
     struct Added {
@@ -19,7 +20,7 @@ public:
 
     struct Batch {
         BorrowedBytes Frames;  ///< Valid until the network thread's next call.
-        bool More = false;     ///< Frames stay behind that nobody else will announce.
+        bool More = false;     ///< Call again, though nobody else will ask: frames stay behind, or memory to give back.
         bool OutOfMemory = false;
     };
 

@@ -38,11 +38,7 @@ TEST(ApiObject, ReleaseStraightAfterADetachedRunEndsIt) {
         ASSERT_EQ(api->Run(false), 0);
         api->Release();
     }
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (threads() > before) {
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
-        std::this_thread::yield();
-    }
+    AwaitUntil([&] { return threads() <= before; });
 }
 
 TEST(ApiObject, TakesRequestsAndReleaseFromInsideACallback) {
@@ -66,11 +62,7 @@ TEST(ApiObject, KeepsItsFlagsWithTheLatestCallbackObjectEvenANullOne) {
     ASSERT_EQ(client.Api->Run(false), 0);
     CPeer peer = client.Server.Accept();
     peer.Send(Message{.Id = 0xAB81, .Body = Pattern(559)}.Framed() + Message{.Id = 0xA002}.Framed());
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (client.Api->SubscribeRtnOrder(1) != 0) {
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
-        std::this_thread::yield();
-    }
+    AwaitUntil([&] { return client.Api->SubscribeRtnOrder(1) == 0; });
     client.Api->Release();
     EXPECT_EQ(peer.ReadRequest().Id, 0xAB94);
     EXPECT_TRUE(client.Calls.Empty());

@@ -4,11 +4,24 @@
 #include <deque>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "support/stand_in_server.h"
 
 namespace standin {
+
+/// For what no event announces. Throws when `kPatience` runs out.
+template <class Condition>
+void AwaitUntil(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw std::runtime_error("the awaited condition did not come about");
+        }
+        std::this_thread::yield();
+    }
+}
 
 /// Carries what happens on the network thread over to the test.
 template <class Event>

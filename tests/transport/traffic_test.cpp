@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "support/allocations.h"
+#include "support/process.h"
 #include "transport/transport_fixture.h"
 
 namespace standin {
@@ -147,6 +148,45 @@ TEST_F(Traffic, NoMemoryToQueueCostsOnlyTheLink) {
     const CAllocationLimit limit(1 << 20);
     EXPECT_EQ(Send(huge), -1);
     EXPECT_EQ(Events.Next(), Lost(ENOMEM));
+}
+
+TEST_F(Traffic, ALossForMemoryDeliversWhatHadArrivedAndWaitsForNoMore) {
+    InCallback = [](const std::string& /*event*/) { std::this_thread::sleep_for(1ms); };
+    CPeer peer = Connect();
+    const Bytes huge = Pattern(4 << 20);
+    const Bytes more = Frame(Bytes(50'000, 'm'));
+    Hold(peer);
+    peer.Send(Frame("in the socket"));
+    {
+        const CAllocationLimit limit(1 << 20);
+        EXPECT_EQ(Send(huge), -1);
+    }
+    Resume();
+    for (int i = 0; peer.Send(more); ++i) {
+        ASSERT_LT(i, 2000) << "the link outlasts more than the sockets can hold";
+    }
+
+    ASSERT_EQ(Events.Next(), "1:in the socket");
+    std::string event = Events.Next();
+    while (event.starts_with("1:m")) {
+        event = Events.Next();
+    }
+    EXPECT_EQ(event, Lost(ENOMEM));
+}
+
+TEST_F(Traffic, ADrainedBurstGivesItsMemoryBackUnasked) {
+    CPeer peer = Connect();
+    const Bytes filler = Pattern(5000);
+    const std::size_t before = HeapInUse();  // always 0 under a sanitizer
+    Hold(peer);
+    for (int i = 0; i < 3000; ++i) {
+        Send(filler);
+    }
+    Resume();
+    for (int i = 0; i < 3000; ++i) {
+        ASSERT_EQ(peer.ReadPayload(), filler);
+    }
+    AwaitUntil([&] { return HeapInUse() < before + (4 << 20); });
 }
 
 TEST_F(Traffic, TheCheckTextCanBeChanged) {
