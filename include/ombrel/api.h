@@ -27,7 +27,7 @@ public:
     ///
     /// With bBlocking the calling thread becomes the network thread, and the result is 0 after Release, -2 while
     /// another Run is starting, -3 when the loop runs or has run, and -4 when the system lacks the means to start it.
-    /// Without, the loop gets a new thread, and the result is 0, or -4 when there is no thread to be had.
+    /// Without, the loop gets a new thread, and the result is 0 or that -4. After -4 the object can be run again.
     virtual int Run(bool bBlocking) = 0;
     /// Adds a server, before or during Run. pHost is a dotted IPv4 address: names are not resolved. Fronts are tried
     /// in turn. An empty host, a port of 0 or less and a repeated pair are ignored.

@@ -2,9 +2,13 @@
 
 #include <unistd.h>
 
+#include <mutex>
 #include <utility>
 
 namespace OMBRELAPI {
+
+/// Held wherever the library opens descriptors, so that no transport takes those that another has just found free.
+inline std::mutex g_OpeningLock;
 
 /// Owns a file descriptor; -1 stands for none.
 class CDescriptor {

@@ -50,6 +50,7 @@ CEventLoop::State CEventLoop::Claim() {
 }
 
 bool CEventLoop::Open() {
+    const std::lock_guard turn(g_OpeningLock);
     m_WakeSignal = CDescriptor(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     if (!m_WakeSignal.IsOpen() || !HasDescriptorsForABase(m_WakeSignal.Get())) {
         return false;

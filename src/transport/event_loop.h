@@ -9,7 +9,7 @@
 namespace OMBRELAPI {
 
 /// An event loop that runs once, and that any thread may wake or stop at any moment of its life. One thread claims
-/// it; then the network thread opens, dispatches and closes it.
+/// and opens it; then the network thread dispatches and closes it.
 class CEventLoop {
 public:
     enum class State { Idle, Starting, Running, Ended };

@@ -40,42 +40,47 @@ void CNetworkApiImp::SetConfigParams(const char* checkText, int timeoutSeconds, 
 }
 
 int CNetworkApiImp::Run() {
-    const int refusal = ClaimLoop();
-    return refusal != 0 ? refusal : RunClaimedLoop();
+    const int refusal = OpenLoop();
+    return refusal != 0 ? refusal : RunOpenLoop();
 }
 
 int CNetworkApiImp::RunDetached() {
-    if (const int refusal = ClaimLoop(); refusal != 0) {
+    if (const int refusal = OpenLoop(); refusal != 0) {
         return refusal;
     }
     try {
-        std::thread([this] { RunClaimedLoop(); }).detach();
+        std::thread([this] { RunOpenLoop(); }).detach();
         return 0;
     } catch (const std::exception&) {
-        m_Loop.Close();
+        CloseLoop();
         return kCannotStart;
     }
 }
 
-int CNetworkApiImp::ClaimLoop() {
-    switch (m_Loop.Claim()) {
-        case CEventLoop::State::Idle: return 0;
-        case CEventLoop::State::Starting: return kAnotherRunIsStarting;
-        default: return kAlreadyRan;
+/// All of a start that can fail, done on the thread that is to hear of it.
+int CNetworkApiImp::OpenLoop() {
+    if (const CEventLoop::State found = m_Loop.Claim(); found != CEventLoop::State::Idle) {
+        return found == CEventLoop::State::Starting ? kAnotherRunIsStarting : kAlreadyRan;
     }
+    if (m_Loop.Open()) {
+        m_pRetryTimer = m_Loop.Every(TimeoutSeconds, client_retryconnect_time_cb);
+        m_pCheckTimer = m_Loop.Every(CheckIntervalSeconds, client_checkconnection_time_cb);
+    }
+    if (!m_pRetryTimer || !m_pCheckTimer) {
+        CloseLoop();
+        return kCannotStart;
+    }
+    return 0;
 }
 
-int CNetworkApiImp::RunClaimedLoop() {
-    const CScopeExit closeLoop([this] { m_Loop.Close(); });
-    if (!m_Loop.Open()) {
-        return kCannotStart;
-    }
-    const auto retryTimer = m_Loop.Every(TimeoutSeconds, client_retryconnect_time_cb);
-    const auto checkTimer = m_Loop.Every(CheckIntervalSeconds, client_checkconnection_time_cb);
-    if (!retryTimer || !checkTimer) {
-        return kCannotStart;
-    }
+void CNetworkApiImp::CloseLoop() {
+    m_pCheckTimer.reset();
+    m_pRetryTimer.reset();
+    m_Loop.Close();
+}
 
+int CNetworkApiImp::RunOpenLoop() {
+    const CScopeExit closeLoop([this] { CloseLoop(); });
     const CSigpipeGuard sigpipeGuard;
     const CScopeExit closeLink([this] {
         Close();

@@ -39,8 +39,9 @@ private:
     static void client_retryconnect_time_cb(evutil_socket_t socket, short what, void* transport);
     static void client_checkconnection_time_cb(evutil_socket_t socket, short what, void* transport);
 
-    int ClaimLoop();
-    int RunClaimedLoop();
+    int OpenLoop();
+    void CloseLoop();
+    int RunOpenLoop();
 
     void TryConnect(bool reconnect);
     void PollToTryConnect() { TryConnect(false); }
@@ -69,7 +70,9 @@ private:
     std::atomic<Status> ConnStatus = Status::Disconnected;
     std::atomic<int> m_nSocketID = -1;
 
-    // The network thread's own.
+    // The network thread's own, once `OpenLoop` has made the timers.
+    EventHandle<event> m_pRetryTimer;
+    EventHandle<event> m_pCheckTimer;
     EventHandle<bufferevent> m_pBufferEvent;    ///< While connecting.
     std::optional<CNetworkSession> m_pSession;  ///< While connected.
     std::time_t m_tConnectStart = 0;

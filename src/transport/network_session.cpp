@@ -29,6 +29,11 @@ std::chrono::nanoseconds CoarseNow() {
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
+CDescriptor NewSocket() {
+    const std::lock_guard turn(g_OpeningLock);
+    return CDescriptor(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+}
+
 CNetworkSession::Loss LossAfterFailedCall() {
     return errno == EAGAIN || errno == EINTR ? CNetworkSession::Loss() : errno;
 }
@@ -37,7 +42,7 @@ CNetworkSession::Loss LossAfterFailedCall() {
 
 EventHandle<bufferevent> StartConnecting(event_base* base, const sockaddr_in& address, bufferevent_event_cb onEvent,
                                          void* context) {
-    CDescriptor descriptor(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    CDescriptor descriptor = NewSocket();
     if (!descriptor.IsOpen()) {
         return nullptr;
     }

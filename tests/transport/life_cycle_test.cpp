@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <latch>
 #include <thread>
@@ -43,28 +44,66 @@ TEST_F(LifeCycle, GivesTheThreadItsSignalMaskBack) {
     EXPECT_EQ(sigismember(&mask, SIGPIPE), 0);
 }
 
-/// The limit under which exactly `spare` more descriptors can be opened.
-rlim_t LimitThatSpares(int spare) {
-    std::vector<CDescriptor> taken(spare + 1);
-    std::generate(taken.begin(), taken.end(), [] { return CDescriptor(dup(STDERR_FILENO)); });
-    return taken.back().Get();
-}
+/// While it lives, exactly `spare` more descriptors can be opened.
+class CDescriptorLimit {
+public:
+    explicit CDescriptorLimit(int spare) {
+        std::vector<CDescriptor> taken(spare + 1);
+        std::generate(taken.begin(), taken.end(), [] { return CDescriptor(dup(STDERR_FILENO)); });
+        getrlimit(RLIMIT_NOFILE, &m_Plenty);
+        const rlimit scarce{static_cast<rlim_t>(taken.back().Get()), m_Plenty.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &scarce);
+    }
+    ~CDescriptorLimit() { setrlimit(RLIMIT_NOFILE, &m_Plenty); }
+
+private:
+    rlimit m_Plenty{};
+};
 
 TEST_F(LifeCycle, WithoutDescriptorsRunFailsAndCanBeTriedAgain) {
     const long before = OpenDescriptors();
-    rlimit plenty{};
-    getrlimit(RLIMIT_NOFILE, &plenty);
     // A loop needs five. With fewer than two a sanitizer could not work.
     for (const int spare : {2, 3, 4}) {
-        const rlimit scarce{LimitThatSpares(spare), plenty.rlim_max};
-        setrlimit(RLIMIT_NOFILE, &scarce);
-        const int result = Transport.Run();
-        setrlimit(RLIMIT_NOFILE, &plenty);
-        EXPECT_EQ(result, -4);
+        const CDescriptorLimit limit(spare);
+        EXPECT_EQ(Transport.Run(), -4);
+        EXPECT_EQ(Transport.RunDetached(), -4);
         EXPECT_EQ(Transport.Stop(), -1);
     }
     EXPECT_EQ(OpenDescriptors(), before);
     Connect();
+}
+
+/// Eight transports start at once, and run until each has been refused or can be stopped.
+void StartEightTogether(int port) {
+    std::array<CNetworkApiImp, 8> transports;
+    std::latch start(transports.size());
+    std::vector<std::future<int>> runs;
+    for (CNetworkApiImp& transport : transports) {
+        transport.RegisterAddress("127.0.0.1", port);
+        runs.push_back(std::async(std::launch::async, [&] {
+            start.arrive_and_wait();
+            return transport.Run();
+        }));
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        while (runs[i].wait_for(std::chrono::microseconds(200)) != std::future_status::ready) {
+            transports[i].Stop();
+        }
+        const int result = runs[i].get();
+        EXPECT_TRUE(result == 0 || result == -4) << result;
+    }
+}
+
+/// If they do not take turns, libevent ends this process.
+TEST(Races, TransportsThatAreShortOfDescriptorsTakeTurns) {
+    const CStandInServer mute(CStandInServer::Mode::NeverAnswering);
+    StartEightTogether(mute.Port());  // a sanitizer needs descriptors of its own the first time
+    const long before = OpenDescriptors();
+    for (int round = 0; round < 600; ++round) {
+        const CDescriptorLimit limit(8 + round % 24);
+        StartEightTogether(mute.Port());
+    }
+    EXPECT_EQ(OpenDescriptors(), before);
 }
 
 /// Two threads run one transport while this one stops it. Only the first `Stop` that is accepted is made.
