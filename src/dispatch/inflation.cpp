@@ -44,11 +44,15 @@ std::optional<BorrowedBytes> CInflation::Inflate(BorrowedBytes block) {
 
 char* CInflation::AcquireBuffer(int capacity) {
     ReleaseBuffer();
-    try {
-        if (capacity > kLargestHeapBuffer) {
+    if (capacity > kLargestHeapBuffer) {
+        try {
             m_Lent = CBufferContainerMgr::GetInstance()->FetchABuffer(capacity);
             return m_Lent.Data;
+        } catch (const std::bad_alloc&) {
+            // The pool wants more than this block does, so the heap may still have enough.
         }
+    }
+    try {
         m_pHeapBuffer = std::make_unique_for_overwrite<char[]>(capacity);
         return m_pHeapBuffer.get();
     } catch (const std::bad_alloc&) {

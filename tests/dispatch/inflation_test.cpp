@@ -24,6 +24,18 @@ bool FirstPoolBufferIsLent() {
     return lent.BufferID != 1;
 }
 
+// This one comes first: only then is the pool not made yet.
+TEST(Inflation, TakesFromTheHeapWhatThePoolCannotServe) {
+    // No room to make the pool; then none for the larger buffer that it would trade.
+    for (const auto& [size, room] : {std::pair{11'000, 1 << 20}, {500'000, 30 << 20}}) {
+        const Bytes plain = Pattern(size);
+        const Bytes block = Lz4(plain);
+        const CAllocationLimit limit(room);
+        EXPECT_TRUE(Inflated(block) == plain) << size;
+    }
+    EXPECT_FALSE(FirstPoolBufferIsLent());
+}
+
 TEST(Inflation, ReachesAsFarAsLz4Does) {
     for (const std::size_t zeros : {0, 1000, 20'000, 600'000, 5'000'000}) {
         const Bytes plain = "head" + Bytes(zeros, '\0');
@@ -57,7 +69,7 @@ TEST(Inflation, FailsQuietlyWithoutMemoryAndKeepsNothingLent) {
     const CAllocationLimit limit(10'000);
     EXPECT_EQ(Inflated(small), std::nullopt);
     EXPECT_EQ(Inflated(outgrowsThePool), std::nullopt);
-    EXPECT_EQ(CAllocationLimit::Refusals(), 2);
+    EXPECT_EQ(CAllocationLimit::Refusals(), 3);
     EXPECT_FALSE(FirstPoolBufferIsLent());
 }
 
