@@ -55,10 +55,9 @@ void GetEthernetMAC(int socket, CPelxaReqUserLoginField& login) {
         ifreq& interface = interfaces[index];
         if (interface.ifr_addr.sa_family == AF_UNSPEC) {
             std::printf("the interface status is DOWN");
-        } else if (ioctl(socket, SIOCGIFADDR, &interface) != 0 ||
-                   AddressOf(interface.ifr_addr).s_addr != local.s_addr) {
+        } else if (ioctl(socket, SIOCGIFADDR, &interface) != 0) {
             std::perror(interface.ifr_name);
-        } else {
+        } else if (AddressOf(interface.ifr_addr).s_addr == local.s_addr) {
             inet_ntop(AF_INET, &local, login.IPAddress, sizeof login.IPAddress);
             CutText(login.IPAddress);
             WriteMacAddress(socket, interface, login.MacAddress);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "support/system_calls.h"
 #include "transport/descriptor.h"
 
 namespace standin {
@@ -11,23 +16,45 @@ namespace {
 
 using namespace OMBRELAPI;
 
-TEST(TerminalReport, KeepsTheApplicationsAddressesWhenNoInterfaceMatches) {
-    const CDescriptor unlisted(socket(AF_INET, SOCK_STREAM, 0));
-    const sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK + 1)}, {}};
-    ASSERT_EQ(bind(unlisted.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+class TerminalReport : public testing::Test {
+protected:
+    ~TerminalReport() override { g_afterInterfaceQuery = nullptr; }
 
-    for (const int descriptor : {unlisted.Get(), -1}) {
-        CPelxaReqUserLoginField login{};
-        login.MacAddress[0] = 'm';
-        login.IPAddress[0] = 'i';
-        testing::internal::CaptureStderr();
-        AddTerminalReport(login, descriptor);
-        const bool namedLoopback = testing::internal::GetCapturedStderr().find("lo: ") != std::string::npos;
-        EXPECT_EQ(namedLoopback, descriptor >= 0);
-        EXPECT_STREQ(login.MacAddress, "m");
-        EXPECT_STREQ(login.IPAddress, "i");
-        EXPECT_STREQ(login.TerminalInfo, " apiinfo=[apiv=2.6.6_20240711.10:43:00;nplv=232;os=linux]");
+    static CDescriptor BoundTo(in_addr_t host) {
+        CDescriptor bound(socket(AF_INET, SOCK_STREAM, 0));
+        const sockaddr_in address{AF_INET, 0, {htonl(host)}, {}};
+        EXPECT_EQ(bind(bound.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        return bound;
     }
+
+    /// Makes `Login` anew, and gives what was printed on the way.
+    std::string Report(const CDescriptor& link) {
+        Login = {};
+        Login.MacAddress[0] = 'm';
+        Login.IPAddress[0] = 'i';
+        testing::internal::CaptureStderr();
+        AddTerminalReport(Login, link.Get());
+        return testing::internal::GetCapturedStderr();
+    }
+
+    CPelxaReqUserLoginField Login{};
+};
+
+TEST_F(TerminalReport, QuietlyKeepsTheApplicationsAddressesWhenNoInterfaceMatches) {
+    for (const CDescriptor& link : {BoundTo(INADDR_LOOPBACK + 1), CDescriptor()}) {
+        EXPECT_EQ(Report(link), "");
+        EXPECT_STREQ(Login.MacAddress, "m");
+        EXPECT_STREQ(Login.IPAddress, "i");
+        EXPECT_STREQ(Login.TerminalInfo, " apiinfo=[apiv=2.6.6_20240711.10:43:00;nplv=232;os=linux]");
+    }
+}
+
+TEST_F(TerminalReport, NamesAnInterfaceWhoseAddressCannotBeRead) {
+    g_afterInterfaceQuery = [](unsigned long /*request*/, ifreq& interface) {
+        return std::strcmp(interface.ifr_name, "lo") == 0 ? ENODEV : 0;
+    };
+    EXPECT_EQ(Report(BoundTo(INADDR_LOOPBACK)), "lo: No such device\n");
+    EXPECT_STREQ(Login.IPAddress, "i");
 }
 
 }  // namespace
