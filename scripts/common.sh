@@ -36,7 +36,7 @@ against_demo_server() {
   server=$!
   read -r port <&3
   # The stand-in checks neither of these.
-  OMBREL_KEY=demo-key OMBREL_PASSWORD=demo timeout 60 "$1" 127.0.0.1 "$port" || status=$?
+  OMBREL_KEY=${demo_key:-demo-key} OMBREL_PASSWORD=demo timeout 60 "$1" 127.0.0.1 "$port" || status=$?
   kill "$server" 2>/dev/null || true
   exec 3<&-
   return "$status"

@@ -84,6 +84,19 @@ TEST(ApiObject, IsIndependentOfOthers) {
     EXPECT_TRUE(first.Calls.Empty());
 }
 
+TEST(ApiObject, GivesASilentServerFiveSeconds) {
+    CClient client;
+    const auto start = std::chrono::steady_clock::now();
+    client.Connect();
+    // A busy machine can make the heartbeats fewer and the time longer, but not the other way round.
+    for (int heartbeats = 1; client.Peer.ReadFrame(); ++heartbeats) {
+        ASSERT_LE(heartbeats, 5);
+    }
+    EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    const Call loss = client.Calls.Next();
+    EXPECT_EQ(std::pair(loss.Name, loss.RequestId), std::pair(Bytes("OnFrontDisconnected"), -1));
+}
+
 /// Exits while the network thread is busy with messages that need the buffer pool.
 void ExitUnderAFlood() {
     static COmbrelSpi spi;

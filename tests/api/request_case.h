@@ -33,8 +33,8 @@ RequestCase Describe(int (Api::*)(Record*, int)) requires std::is_class_v<Record
             }};
 }
 
-template <auto Operation>
-RequestCase Describe(int (COmbrelApi::*)(int)) {
+template <auto Operation, class Api>
+RequestCase Describe(int (Api::*)(int)) {
     return {0,       0,
             0,       nullptr,
             nullptr, [](COmbrelExtendedApi* api, void*, int requestId) { return (api->*Operation)(requestId); }};
@@ -50,23 +50,23 @@ RequestCase ListCase(const char* text) {
             nullptr, text, [](COmbrelExtendedApi* api, void*, int) { return (api->*Operation)(Arguments...); }};
 }
 
-template <auto Operation>
-RequestCase Describe(int (COmbrelApi::*)(char**, int, char)) {
+template <auto Operation, class Api>
+RequestCase Describe(int (Api::*)(char**, int, char)) {
     return ListCase<Operation, g_codes, 2, '1'>("AB_1;CD_1");
 }
 
-template <auto Operation>
-RequestCase Describe(int (COmbrelApi::*)(char**, int)) {
+template <auto Operation, class Api>
+RequestCase Describe(int (Api::*)(char**, int)) {
     return ListCase<Operation, g_codes, 2>("AB_0;CD_0");
 }
 
-template <auto Operation>
-RequestCase Describe(int (COmbrelApi::*)(char, char*)) {
+template <auto Operation, class Api>
+RequestCase Describe(int (Api::*)(char, char*)) {
     return ListCase<Operation, '2', g_firstCode>("AB_2");
 }
 
-template <auto Operation>
-RequestCase Describe(int (COmbrelApi::*)(char, char*, double)) {
+template <auto Operation, class Api>
+RequestCase Describe(int (Api::*)(char, char*, double)) {
     return ListCase<Operation, '2', g_firstCode, 3>("AB_2_3.0000");
 }
 

@@ -49,6 +49,17 @@ TEST_F(TerminalReport, QuietlyKeepsTheApplicationsAddressesWhenNoInterfaceMatche
     }
 }
 
+TEST_F(TerminalReport, WritesTheMacAddressInOrderAndInCapitals) {
+    g_afterInterfaceQuery = [](unsigned long request, ifreq& interface) {
+        if (request == SIOCGIFHWADDR) {
+            std::memcpy(interface.ifr_hwaddr.sa_data, "\x02\x1B\xC3\x4D\xE5\xF6", 6);
+        }
+        return 0;
+    };
+    EXPECT_EQ(Report(BoundTo(INADDR_LOOPBACK)), "");
+    EXPECT_STREQ(Login.MacAddress, "02-1B-C3-4D-E5-F6");
+}
+
 TEST_F(TerminalReport, NamesAnInterfaceWhoseAddressCannotBeRead) {
     g_afterInterfaceQuery = [](unsigned long /*request*/, ifreq& interface) {
         return std::strcmp(interface.ifr_name, "lo") == 0 ? ENODEV : 0;

@@ -212,6 +212,12 @@ TEST_F(Answers, AWellCompressedAnswerIsNotLost) {
     EXPECT_TRUE(Feed(Frame(Pattern(100), 1, 1)).empty());
 }
 
+TEST_F(Answers, AnyCompressFlagButZeroMeansLz4) {
+    for (const std::uint8_t flag : {2, 0x80}) {
+        EXPECT_EQ(Feed(Frame(Lz4(Message{.Id = 0xA012}.Envelope()), 1, flag)).size(), 1) << +flag;
+    }
+}
+
 TEST(PlainMessages, AreDeliveredWithoutAllocating) {
     struct : COmbrelSpi {
         void OnRtnOrder(CTovrOrderField* /*order*/) override {

@@ -79,7 +79,8 @@ TEST(FrameCutter, FindsAFaultAsEarlyAsTheBytesAllow) {
 
 TEST(FrameCutter, DeliversAHugeFrameFromSmallReads) {
     const Bytes payload = Pattern(std::size_t{48} << 20);
-    EXPECT_TRUE(Cut(Frame(payload) + Frame("next"), 1460) == (Payloads{payload, "next"}));
+    const Bytes next = Pattern(3000);  // starts in the huge frame's last read, and ends in a later one
+    EXPECT_TRUE(Cut(Frame(payload) + Frame(next), 1460) == (Payloads{payload, next}));
 }
 
 TEST(FrameCutter, AllocatesForTheBytesThatCameNotForTheLengthClaimed) {

@@ -122,6 +122,20 @@ TEST_F(Link, BytesThatWaitAreNotSilence) {
     EXPECT_EQ(StopAndWait(), 0);
 }
 
+TEST_F(Link, ASlowCallbackIsNotSilence) {
+    SetTimers(4, 1);
+    InCallback = [this](const std::string& event) {
+        if (event == "1:slow") {
+            std::this_thread::sleep_for(std::chrono::seconds(4));
+            Send("done");
+        }
+    };
+    CPeer peer = Connect();
+    peer.Send(Frame("slow"));
+    EXPECT_EQ(peer.ReadPayload(), "done");
+    EXPECT_EQ(peer.ReadFrame(), Heartbeat());
+}
+
 /// While the network thread is held in a callback, the peer sends one more frame and dies. It is a write that meets the
 /// broken link, with that frame still in the socket: from the backlog if there is one, else straight from the queue.
 class DeadPeer : public CTransportTest, public testing::WithParamInterface<std::size_t> {};
