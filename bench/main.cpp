@@ -1,10 +1,12 @@
 // Measures the library on loopback, each figure beside the limit that a bare socket sets in the same run.
 
+#include <lz4.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <future>
 #include <numeric>
 #include <string_view>
@@ -35,6 +37,8 @@ constexpr int kCompoundsInAFlood = 100;
 constexpr int kItemsInACompound = 100;
 constexpr int kItemsInAFlood = kCompoundsInAFlood * kItemsInACompound;
 constexpr std::size_t kRequestFrameSize = 12 + 18 + 205;
+constexpr std::size_t kCompoundSize = 18 + 4 + kItemsInACompound * (4 + 90);
+constexpr std::size_t kReadSize = std::size_t{256} * 1024;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -58,7 +62,7 @@ Bytes OrderFlood() {
 /// Differs from its neighbours in its last number only.
 Bytes LikeItem(int serial) { return SampleBody<CTovrEffectTradeDetailField>(0).replace(86, 4, Pack(serial)); }
 
-/// Differs from its neighbours in every member.
+/// Differs from its neighbours in every member. The limit for these is LZ4, not the socket.
 Bytes UnlikeItem(int serial) { return SampleBody<CTovrEffectTradeDetailField>(serial); }
 
 Bytes CompoundFlood(Bytes (*makeItem)(int serial)) {
@@ -79,16 +83,22 @@ void SendRepeatedly(CPeer& peer, const Bytes& bytes, int repeats) {
     }
 }
 
-/// Receives `size` bytes in reads of 256 KiB, and adds them up.
-std::uint8_t Drain(int socket, std::size_t size) {
-    std::vector<std::uint8_t> buffer(std::size_t{256} * 1024);
+/// One read, which gives one byte at least.
+std::size_t Receive(int socket, void* buffer, std::size_t size) {
+    const ssize_t received = recv(socket, buffer, std::min(kReadSize, size), 0);
+    if (received <= 0) {
+        throw std::runtime_error("the link ended early");
+    }
+    return received;
+}
+
+/// Receives `size` bytes, and adds them up modulo 256.
+std::size_t Drain(int socket, std::size_t size) {
+    std::vector<std::uint8_t> buffer(kReadSize);
     std::uint8_t sum = 0;
     while (size > 0) {
-        const ssize_t received = recv(socket, buffer.data(), std::min(buffer.size(), size), 0);
-        if (received <= 0) {
-            throw std::runtime_error("the link ended early");
-        }
-        for (ssize_t i = 0; i < received; ++i) {
+        const std::size_t received = Receive(socket, buffer.data(), size);
+        for (std::size_t i = 0; i < received; ++i) {
             sum += buffer[i];
         }
         size -= received;
@@ -96,20 +106,53 @@ std::uint8_t Drain(int socket, std::size_t size) {
     return sum;
 }
 
-/// Messages a second.
-double BareFloodRate(const Bytes& flood, int repeats) {
+/// Receives `size` bytes of frames and inflates each, unchecked. Gives the number of bytes that came of them.
+std::size_t DrainInflating(int socket, std::size_t size) {
+    std::vector<char> buffer(2 * kReadSize);
+    std::vector<char> envelope(kReadSize);
+    std::size_t held = 0;
+    std::size_t inflated = 0;
+    while (size > 0) {
+        const std::size_t received = Receive(socket, buffer.data() + held, size);
+        size -= received;
+        held += received;
+        const char* frame = buffer.data();
+        for (int length = 0; held >= 12; frame += length + 12, held -= length + 12) {
+            std::memcpy(&length, frame + 6, sizeof length);
+            if (held < length + 12U) {
+                break;
+            }
+            inflated += LZ4_decompress_safe(frame + 11, envelope.data(), length, static_cast<int>(envelope.size()));
+        }
+        std::memmove(buffer.data(), frame, held);
+    }
+    return inflated;
+}
+
+/// The seconds that `drain` takes over the floods on a bare socket. It must come to `expected`.
+double BareFloodTime(const Bytes& flood, int repeats, std::size_t (*drain)(int, std::size_t), std::size_t expected) {
     CStandInServer server;
     const CPeer client = server.Connect();
     CPeer peer = server.Accept();
     const auto start = Clock::now();
-    auto sum = std::async(std::launch::async, Drain, client.Socket(), flood.size() * repeats);
+    auto found = std::async(std::launch::async, drain, client.Socket(), flood.size() * repeats);
     SendRepeatedly(peer, flood, repeats);
-    const std::uint8_t found = sum.get();
-    const double seconds = SecondsSince(start);
-    if (found != static_cast<std::uint8_t>(std::accumulate(flood.begin(), flood.end(), 0U) * repeats)) {
+    if (found.get() != expected) {
         throw std::runtime_error("the bare socket received other bytes");
     }
-    return kOrdersInAFlood * repeats / seconds;
+    return SecondsSince(start);
+}
+
+/// Messages a second.
+double BareFloodRate(const Bytes& flood, int repeats) {
+    const std::uint8_t sum = std::accumulate(flood.begin(), flood.end(), 0U) * repeats;
+    return kOrdersInAFlood * repeats / BareFloodTime(flood, repeats, Drain, sum);
+}
+
+/// Items a second.
+double BareInflationRate(const Bytes& flood, int repeats) {
+    const std::size_t inflated = kCompoundSize * kCompoundsInAFlood * repeats;
+    return kItemsInAFlood * repeats / BareFloodTime(flood, repeats, DrainInflating, inflated);
 }
 
 /// Records a second.
@@ -225,12 +268,14 @@ void ReportFloods(const Effort& effort) {
     std::vector<double> bare;
     std::vector<double> pushes;
     std::vector<double> likeItems;
+    std::vector<double> bareInflation;
     std::vector<double> unlikeItems;
     long firstKiB = 0;
     for (int round = 0; round < effort.Rounds; ++round) {
         bare.push_back(BareFloodRate(orders, effort.FloodRepeats) / 1e6);
         pushes.push_back(FloodRate(client, orders, kOrdersInAFlood, effort.FloodRepeats) / 1e6);
         likeItems.push_back(FloodRate(client, likeCompounds, kItemsInAFlood, effort.FloodRepeats) / 1e6);
+        bareInflation.push_back(BareInflationRate(unlikeCompounds, effort.FloodRepeats) / 1e6);
         unlikeItems.push_back(FloodRate(client, unlikeCompounds, kItemsInAFlood, effort.FloodRepeats) / 1e6);
         firstKiB = round == 0 ? ResidentKiB() : firstKiB;
     }
@@ -240,7 +285,8 @@ void ReportFloods(const Effort& effort) {
     std::printf("%-42s %9s %9s %7s   %s\n", "Medians", "library", "limit", "ratio", "target");
     PrintRow("Pushed orders, millions a second", pushes, bare, "0.9 or more");
     PrintRow("Like compound items, millions a second", likeItems, bare, "5 or more");
-    PrintRow("Unlike compound items, millions a second", unlikeItems, bare, "5 or more");
+    PrintRow("Unlike compound items, millions a second", unlikeItems, bareInflation,
+             "0.6 or more (the limit inflates too)");
 }
 
 void ReportRequests(const Effort& effort) {
