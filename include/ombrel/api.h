@@ -16,7 +16,7 @@ extern char EncryptKey[22];
 /// Applications call the operations by position, so their order never changes.
 class COmbrelApi {
 public:
-    /// The object lives until the process ends; do not delete it.
+    /// The object lives until the process ends; do not delete it. Can throw std::bad_alloc.
     static COmbrelApi* CreateInfoQryApi();
     static const char* GetApiVersion();
 
@@ -30,9 +30,9 @@ public:
     /// Without, the loop gets a new thread, and the result is 0 or that -4. After -4 the object can be run again.
     virtual int Run(bool bBlocking) = 0;
     /// Adds a server, before or during Run. pHost is a dotted IPv4 address: names are not resolved. Fronts are tried
-    /// in turn. An empty host, a port of 0 or less and a repeated pair are ignored.
+    /// in turn. Only a new address with a host and a positive port counts. Can throw std::bad_alloc.
     virtual void RegisterFront(char* pHost, int nPort) = 0;
-    /// Call it before Run. The callback object must live until the loop has ended.
+    /// Call it before Run. The callback object must live until the loop has ended. Can throw std::bad_alloc.
     virtual void RegisterSpi(COmbrelSpi* pSpi) = 0;
 
     // Logging in and out.

@@ -18,18 +18,19 @@
 //   -1  Nothing is sent. There is no link; or nobody is logged in (ReqUserLogin, ReqUserLogout and the subscriptions
 //       by code need no login); or the record is null; or its password has more than 16 characters, or is not empty
 //       while EncryptKey has fewer than 8; or a code list is null or has a count below 1, or has an item of more
-//       than 127 characters, or comes to more than 15344; or memory ran out.
+//       than 127 characters, or comes to more than 15343; or memory ran out.
 //
 // Parameters of a request
 //   nRequestID is yours to choose, and comes back with the answer; subscriptions by code send 0. Of ppCodes, null and
-//   empty codes are skipped. A cExchange of 0 is sent as '0', and dThreshold with four decimals.
+//   empty codes are skipped; a null or empty pCode sends an empty list. A cExchange of 0 is sent as '0', and dThreshold
+//   with four decimals.
 //
 // Parameters of a callback
 //   pRecord is null in an answer that came without a record, as a refusal may; in OnRtn... callbacks it never is.
 //   pRspInfo is never null. bIsLast marks the last message of an answer; one message can hold several ticks or
 //   one-day history orders, which then share the flag. bFlagBit1 and bFlagBit2 are passed on as the server set them.
 //
-// Reasons in OnFrontDisconnected
+// Reasons in OnFrontDisconnected, which comes after the messages that had arrived
 //    0      The server closed the link.
 //   -1      Nothing arrived for about five seconds, and for four at least.
 //   EPROTO  The server sent something that is no valid frame.

@@ -288,7 +288,9 @@ public:
 
     virtual void OnRtnSpecialMarketData(CTovrSpecialMarketDataField* pRecord) {}
     virtual void OnRtnFundsFlowMarketData(CTovrFundsFlowMarketDataField* pRecord) {}
+    /// No request starts this push.
     virtual void OnRtnEffectPriceMarketData(CTovrEffectPriceMarketDataField* pRecord) {}
+    /// No request starts this push.
     virtual void OnRtnEffectVolumeMarketData(CTovrEffectVolumeMarketDataField* pRecord) {}
     virtual void OnRtnEffectOrderDetail(CTovrEffectOrderDetailField* pRecord) {}
     virtual void OnRtnEffectTradeDetail(CTovrEffectTradeDetailField* pRecord) {}

@@ -7,8 +7,8 @@
 
 #include "protocol/members.h"
 
-// On the wire a record is its members in order, back to back, each at its full width. A record that departs from the
-// common rules says so beside its declaration, by specialising one of the variables below.
+// A record travels as its struct would lie in memory if there were no padding. One that departs from the common rules
+// says so beside its declaration, by specialising one of the variables below.
 
 namespace OMBRELAPI {
 

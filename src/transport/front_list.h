@@ -12,7 +12,7 @@ namespace OMBRELAPI {
 /// The registered server addresses, handed out round robin. Any thread may use it.
 class CFrontList {
 public:
-    /// Ignores a null or empty host, a port of 0 or less, and a pair that it holds already.
+    /// Takes a front only if it is new, names a host and has a positive port.
     void Add(const char* host, int port);
 
     /// The front to try next. Right after a loss (`reconnect`) a lone front is held back for the retry timer.
