@@ -5,8 +5,8 @@
 
 namespace OMBRELAPI {
 
-/// LZ4 blocks and xz streams, each in one pass. `dstLen` holds the capacity of `dst` on entry, and the size produced
-/// after success.
+/// LZ4 blocks and xz streams, each in one pass. In `dstLen` the caller says how much room `dst` has, and after
+/// success learns how much of it was filled.
 class CompressionAlgorithms {
 public:
     /// The room that `errorText` needs.
