@@ -144,7 +144,7 @@ TEST_F(Traffic, NoMemoryToReceiveCostsOnlyTheLink) {
 
 TEST_F(Traffic, NoMemoryToQueueCostsOnlyTheLink) {
     const CPeer peer = Connect();
-    const Bytes huge = Pattern(4 << 20);
+    const Bytes huge = Pattern(1 << 20);
     const CAllocationLimit limit(1 << 20);
     EXPECT_EQ(Send(huge), -1);
     EXPECT_EQ(Events.Next(), Lost(ENOMEM));
@@ -153,7 +153,7 @@ TEST_F(Traffic, NoMemoryToQueueCostsOnlyTheLink) {
 TEST_F(Traffic, ALossForMemoryDeliversWhatHadArrivedAndWaitsForNoMore) {
     InCallback = [](const std::string& /*event*/) { std::this_thread::sleep_for(1ms); };
     CPeer peer = Connect();
-    const Bytes huge = Pattern(4 << 20);
+    const Bytes huge = Pattern(1 << 20);
     const Bytes more = Frame(Bytes(50'000, 'm'));
     Hold(peer);
     peer.Send(Frame("in the socket"));
@@ -177,16 +177,19 @@ TEST_F(Traffic, ALossForMemoryDeliversWhatHadArrivedAndWaitsForNoMore) {
 TEST_F(Traffic, ADrainedBurstGivesItsMemoryBackUnasked) {
     CPeer peer = Connect();
     const Bytes filler = Pattern(5000);
-    const std::size_t before = HeapInUse();  // always 0 under a sanitizer
-    Hold(peer);
-    for (int i = 0; i < 3000; ++i) {
-        Send(filler);
+    const long before = ResidentKiB();
+    const bool underASanitizer = HeapInUse() == 0;  // which holds on to what is freed
+    for (int burst = 0; burst < 2; ++burst) {       // malloc would keep more of the second
+        Hold(peer);
+        for (int i = 0; i < 6000; ++i) {
+            Send(filler);
+        }
+        Resume();
+        for (int i = 0; i < 6000; ++i) {
+            ASSERT_EQ(peer.ReadPayload(), filler);
+        }
+        AwaitUntil([&] { return underASanitizer || ResidentKiB() < before + 20 * 1024; });
     }
-    Resume();
-    for (int i = 0; i < 3000; ++i) {
-        ASSERT_EQ(peer.ReadPayload(), filler);
-    }
-    AwaitUntil([&] { return HeapInUse() < before + (4 << 20); });
 }
 
 TEST_F(Traffic, TheCheckTextCanBeChanged) {
