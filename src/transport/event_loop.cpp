@@ -2,6 +2,7 @@
 
 #include <event2/thread.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 
 #include <array>
@@ -32,11 +33,18 @@ EventHandle<event_base> NewEventBase() {
     return EventHandle<event_base>(event_base_new_with_config(config.get()));
 }
 
+void PrepareProcess() {
+    evthread_use_pthreads();
+    // `fork` takes a turn too, or the child could inherit the lock from a thread that it does not have.
+    const auto endTurn = [] { g_OpeningLock.unlock(); };
+    pthread_atfork([] { g_OpeningLock.lock(); }, endTurn, endTurn);
+}
+
 }  // namespace
 
 CEventLoop::CEventLoop(event_callback_fn onWake, void* context) : m_OnWake(onWake), m_pContext(context) {
     static std::once_flag m_have_init;
-    std::call_once(m_have_init, evthread_use_pthreads);
+    std::call_once(m_have_init, PrepareProcess);
 }
 
 CEventLoop::State CEventLoop::Claim() {

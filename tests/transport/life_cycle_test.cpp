@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
@@ -104,6 +105,26 @@ TEST(Races, TransportsThatAreShortOfDescriptorsTakeTurns) {
         StartEightTogether(mute.Port());
     }
     EXPECT_EQ(OpenDescriptors(), before);
+}
+
+TEST_F(LifeCycle, AChildForkedDuringAnotherThreadsTurnCanRunALoop) {
+    InCallback = [this](const std::string& /*event*/) { Transport.Stop(); };
+    Register(Server);
+    std::latch taken(1);
+    const std::jthread other([&taken] {
+        const std::lock_guard turn(g_OpeningLock);
+        taken.count_down();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    taken.wait();
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(kPatience.count());
+        _exit(Transport.Run());
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
 }
 
 /// Two threads run one transport while this one stops it. Only the first `Stop` that is accepted is made.
