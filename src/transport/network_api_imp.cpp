@@ -142,9 +142,11 @@ void CNetworkApiImp::Close() {
     m_pBufferEvent.reset();
 }
 
+/// After the process was stopped this runs before the loop has looked at the socket, so it looks for itself.
 void CNetworkApiImp::CheckConnection() {
     const std::time_t now = MonotonicSeconds();
-    if (ConnStatus == Status::Connecting && now - m_tConnectStart >= TimeoutSeconds) {
+    if (ConnStatus == Status::Connecting && now - m_tConnectStart >= TimeoutSeconds &&
+        !HasOutcome(m_pBufferEvent.get())) {
         Close();
         TryConnect(false);
     } else if (ConnStatus == Status::Connected && now - m_tLastReceive >= TimeoutSeconds && !m_pSession->HasUnread()) {

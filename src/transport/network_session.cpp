@@ -34,6 +34,11 @@ CDescriptor NewSocket() {
     return CDescriptor(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
 }
 
+bool IsReady(int socket, short events) {
+    pollfd wanted{socket, events, 0};
+    return poll(&wanted, 1, 0) > 0;
+}
+
 CNetworkSession::Loss LossAfterFailedCall() {
     return errno == EAGAIN || errno == EINTR ? CNetworkSession::Loss() : errno;
 }
@@ -62,6 +67,8 @@ EventHandle<bufferevent> StartConnecting(event_base* base, const sockaddr_in& ad
     }
     return connection;
 }
+
+bool HasOutcome(bufferevent* attempt) { return IsReady(bufferevent_getfd(attempt), POLLOUT); }
 
 std::mutex CNetworkSession::m_mutex;
 std::int64_t CNetworkSession::m_Curr_SessionID_Index = std::time(nullptr) * 10'000'000;
@@ -125,10 +132,7 @@ CNetworkSession::Loss CNetworkSession::ProcessReadData(const std::atomic<CNetwor
     return std::nullopt;
 }
 
-bool CNetworkSession::HasUnread() const {
-    pollfd readable{m_nSocket, POLLIN, 0};
-    return m_bFramesLeftOver || poll(&readable, 1, 0) != 0;
-}
+bool CNetworkSession::HasUnread() const { return m_bFramesLeftOver || IsReady(m_nSocket, POLLIN); }
 
 void CNetworkSession::Write(BorrowedBytes bytes) {
     if (m_GivenUp) {

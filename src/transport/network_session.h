@@ -17,6 +17,8 @@ namespace OMBRELAPI {
 /// failed.
 EventHandle<bufferevent> StartConnecting(event_base* base, const sockaddr_in& address, bufferevent_event_cb onEvent,
                                          void* context);
+/// Whether the attempt has succeeded or failed, though `onEvent` has yet to hear of it.
+bool HasOutcome(bufferevent* attempt);
 
 /// One established link: bytes out, frames in. It belongs to the network thread, and closes the socket when it goes.
 class CNetworkSession {

@@ -1,8 +1,7 @@
-#include <sys/socket.h>
-
 #include <cerrno>
 #include <csignal>
 
+#include "support/process.h"
 #include "support/system_calls.h"
 #include "transport/transport_fixture.h"
 
@@ -101,25 +100,29 @@ TEST_F(Link, AStepOfTheWallClockDecidesNothing) {
 
 TEST_F(Link, BytesThatWaitAreNotSilence) {
     SetTimers(3, 1);
-    CMailbox<pthread_t> networkThread;
-    InCallback = [&](const std::string& /*event*/) { networkThread.Put(pthread_self()); };
     CPeer peer = Connect();
     ASSERT_EQ(peer.ReadFrame(), Heartbeat());
-
-    // As after SIGSTOP, the loop's wait is cut short and its timers come first.
-    static const Bytes push = Frame("push");
-    static std::atomic<int> server;
-    server = peer.Socket();
-    std::signal(SIGUSR1, [](int) {
-        send(server, push.data(), push.size(), MSG_NOSIGNAL);
-        sleep(3);
-    });
-    pthread_kill(networkThread.Next(), SIGUSR1);
-
+    FreezeForThreeSeconds();
+    peer.Send(Frame("push"));
     EXPECT_EQ(Events.Next(), "1:push");
+    EXPECT_EQ(peer.ReadFrame(), Heartbeat());
     peer.Send(Frame("same link"));
     EXPECT_EQ(Events.Next(), "1:same link");
-    EXPECT_EQ(StopAndWait(), 0);
+}
+
+TEST_F(Link, AnAttemptThatSucceededMeanwhileIsNotAbandoned) {
+    SetTimers(3, 1);
+    CStandInServer late(Mode::NeverAnswering);
+    Register(late);
+    const long withAnAttempt = OpenDescriptors() + 6;
+    Start();
+    AwaitUntil([&] { return OpenDescriptors() >= withAnAttempt; });
+    FreezeForThreeSeconds();
+    late.Accept();  // makes room in its backlog, and the kernel completes the attempt
+    CPeer peer = late.Accept();
+    peer.Send(Frame("push"));
+    EXPECT_EQ(Events.Next(), "connected");
+    EXPECT_EQ(Events.Next(), "1:push");
 }
 
 TEST_F(Link, ASlowCallbackIsNotSilence) {

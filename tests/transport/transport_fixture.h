@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <future>
 #include <string>
@@ -35,7 +36,10 @@ protected:
     void Register(const CStandInServer& server) { Transport.RegisterAddress("127.0.0.1", server.Port()); }
 
     void Start() {
-        m_Result = std::async(std::launch::async, [this] { return Transport.Run(); });
+        m_Result = std::async(std::launch::async, [this] {
+            m_NetworkThread.Put(pthread_self());
+            return Transport.Run();
+        });
     }
 
     CPeer AcceptOn(CStandInServer& server) {
@@ -63,6 +67,18 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(20));  // longer than a pass may deliver
     }
     void Resume() { m_Resume.Put(true); }
+
+    /// Returns when the network thread has begun to stand still. As after SIGSTOP, its timers will come first.
+    void FreezeForThreeSeconds() {
+        static std::atomic<bool> frozen;
+        frozen = false;
+        std::signal(SIGUSR1, [](int) {
+            frozen = true;
+            sleep(3);
+        });
+        pthread_kill(m_NetworkThread.Next(), SIGUSR1);
+        AwaitUntil([] { return frozen.load(); });
+    }
 
     int StopAndWait() {
         do {
@@ -110,6 +126,7 @@ private:
         Note(std::to_string(frame->MsgType) + ':' + Bytes(frame->Payload().begin(), frame->Payload().end()));
     }
 
+    CMailbox<pthread_t> m_NetworkThread;
     CMailbox<bool> m_Resume;
     std::future<int> m_Result;
 };
