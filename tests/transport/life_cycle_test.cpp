@@ -111,10 +111,13 @@ TEST_F(LifeCycle, AChildForkedDuringAnotherThreadsTurnCanRunALoop) {
     InCallback = [this](const std::string& /*event*/) { Transport.Stop(); };
     Register(Server);
     std::latch taken(1);
-    const std::jthread other([&taken] {
-        const std::lock_guard turn(g_OpeningLock);
+    std::latch forked(1);
+    const std::jthread other([&] {
+        std::unique_lock turn(g_OpeningLock);
         taken.count_down();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        turn.unlock();
+        forked.wait();  // in the child a sanitizer would take a finished thread for a leak
     });
     taken.wait();
     const pid_t child = fork();
@@ -122,6 +125,7 @@ TEST_F(LifeCycle, AChildForkedDuringAnotherThreadsTurnCanRunALoop) {
         alarm(kPatience.count());
         _exit(Transport.Run());
     }
+    forked.count_down();
     int status = -1;
     waitpid(child, &status, 0);
     EXPECT_EQ(status, 0);
