@@ -73,11 +73,12 @@ protected:
         static std::atomic<bool> frozen;
         frozen = false;
         std::signal(SIGUSR1, [](int) {
-            frozen = true;
-            sleep(3);
+            if (!frozen.exchange(true)) {
+                sleep(3);
+            }
         });
-        pthread_kill(m_NetworkThread.Next(), SIGUSR1);
-        AwaitUntil([] { return frozen.load(); });
+        // ThreadSanitizer can lose a signal for a thread that has only just started.
+        AwaitUntil([thread = m_NetworkThread.Next()] { return pthread_kill(thread, SIGUSR1) == 0 && frozen; });
     }
 
     int StopAndWait() {
