@@ -1,6 +1,7 @@
 #pragma once
 
 #include <malloc.h>
+#include <sys/types.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,12 @@ inline long StatusValue(const std::string& path, const std::string& key) {
 }
 
 inline long ResidentKiB() { return StatusValue("/proc/self/status", "VmRSS"); }
+
+inline bool IsAsleep(pid_t thread) {
+    std::string status;
+    std::getline(std::ifstream("/proc/self/task/" + std::to_string(thread) + "/stat"), status);
+    return status.find(") S ") != std::string::npos;
+}
 
 inline std::size_t HeapInUse() {
     const auto heap = mallinfo2();

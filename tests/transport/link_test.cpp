@@ -1,7 +1,6 @@
 #include <cerrno>
 #include <csignal>
 
-#include "support/process.h"
 #include "support/system_calls.h"
 #include "transport/transport_fixture.h"
 
@@ -114,9 +113,7 @@ TEST_F(Link, AnAttemptThatSucceededMeanwhileIsNotAbandoned) {
     SetTimers(3, 1);
     CStandInServer late(Mode::NeverAnswering);
     Register(late);
-    const long withAnAttempt = OpenDescriptors() + 6;
     Start();
-    AwaitUntil([&] { return OpenDescriptors() >= withAnAttempt; });
     FreezeForThreeSeconds();
     late.Accept();  // makes room in its backlog, and the kernel completes the attempt
     CPeer peer = late.Accept();

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "support/mailbox.h"
+#include "support/process.h"
 #include "transport/network_api_imp.h"
 
 namespace standin {
@@ -37,7 +38,7 @@ protected:
 
     void Start() {
         m_Result = std::async(std::launch::async, [this] {
-            m_NetworkThread.Put(pthread_self());
+            m_NetworkThread.Put(gettid());
             return Transport.Run();
         });
     }
@@ -68,7 +69,8 @@ protected:
     }
     void Resume() { m_Resume.Put(true); }
 
-    /// Returns when the network thread has begun to stand still. As after SIGSTOP, its timers will come first.
+    /// Returns when the network thread has begun to stand still. As after SIGSTOP, its wait is cut short and its timers
+    /// will come first.
     void FreezeForThreeSeconds() {
         static std::atomic<bool> frozen;
         frozen = false;
@@ -77,8 +79,10 @@ protected:
                 sleep(3);
             }
         });
+        const pid_t thread = m_NetworkThread.Next();
+        AwaitUntil([=] { return IsAsleep(thread); });
         // ThreadSanitizer can lose a signal for a thread that has only just started.
-        AwaitUntil([thread = m_NetworkThread.Next()] { return pthread_kill(thread, SIGUSR1) == 0 && frozen; });
+        AwaitUntil([=] { return tgkill(getpid(), thread, SIGUSR1) == 0 && frozen; });
     }
 
     int StopAndWait() {
@@ -127,7 +131,7 @@ private:
         Note(std::to_string(frame->MsgType) + ':' + Bytes(frame->Payload().begin(), frame->Payload().end()));
     }
 
-    CMailbox<pthread_t> m_NetworkThread;
+    CMailbox<pid_t> m_NetworkThread;
     CMailbox<bool> m_Resume;
     std::future<int> m_Result;
 };
