@@ -12,7 +12,8 @@ struct CTovrReqUserLoginField {
     char Text4[11];
     char Text5[11];
     char Text6[11];
-    char MacAddress[21];  ///< Replaced by the MAC address of the connection's interface, if the library finds it.
+    char MacAddress[21];  ///< Replaced by the MAC address of the connection's interface, if the library finds the
+                          ///< interface; empty when its hardware address cannot be read.
     char Text8[41];
     char IPAddress[16];  ///< Replaced by the connection's local IPv4 address, if the library finds its interface.
     char Char10;
