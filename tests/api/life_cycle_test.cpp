@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "support/client.h"
+#include "support/process.h"
 
 namespace standin {
 namespace {
@@ -25,6 +26,16 @@ TEST(ApiObject, RunsOnceAndIgnoresAnEarlierRelease) {
     EXPECT_EQ(client.Api->Run(false), 0);
     client.Stop();
     EXPECT_EQ(client.Api->Run(true), -3);
+}
+
+TEST(ApiObject, WithoutDescriptorsEitherRunFailsAndCanBeTriedAgain) {
+    CClient client;
+    {
+        const CDescriptorLimit limit(4);  // a loop needs five
+        EXPECT_EQ(client.Api->Run(false), -4);
+        EXPECT_EQ(client.Api->Run(true), -4);
+    }
+    client.Connect();
 }
 
 TEST(ApiObject, ReleaseStraightAfterADetachedRunEndsIt) {

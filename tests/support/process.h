@@ -1,13 +1,17 @@
 #pragma once
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/types.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace standin {
 
@@ -36,5 +40,23 @@ inline std::size_t HeapInUse() {
 }
 
 inline long OpenDescriptors() { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); }
+
+/// While it lives, exactly `spare` more descriptors can be opened.
+class CDescriptorLimit {
+public:
+    explicit CDescriptorLimit(int spare) {
+        // The lowest free descriptors, of which the last is the first that the limit refuses.
+        std::vector<int> lowest(spare + 1);
+        std::generate(lowest.begin(), lowest.end(), [] { return dup(STDERR_FILENO); });
+        std::for_each(lowest.begin(), lowest.end(), close);
+        getrlimit(RLIMIT_NOFILE, &m_Plenty);
+        const rlimit scarce{static_cast<rlim_t>(lowest.back()), m_Plenty.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &scarce);
+    }
+    ~CDescriptorLimit() { setrlimit(RLIMIT_NOFILE, &m_Plenty); }
+
+private:
+    rlimit m_Plenty{};
+};
 
 }  // namespace standin

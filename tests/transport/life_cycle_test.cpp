@@ -1,8 +1,8 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <latch>
 #include <thread>
@@ -44,22 +44,6 @@ TEST_F(LifeCycle, GivesTheThreadItsSignalMaskBack) {
     pthread_sigmask(SIG_BLOCK, nullptr, &mask);
     EXPECT_EQ(sigismember(&mask, SIGPIPE), 0);
 }
-
-/// While it lives, exactly `spare` more descriptors can be opened.
-class CDescriptorLimit {
-public:
-    explicit CDescriptorLimit(int spare) {
-        std::vector<CDescriptor> taken(spare + 1);
-        std::generate(taken.begin(), taken.end(), [] { return CDescriptor(dup(STDERR_FILENO)); });
-        getrlimit(RLIMIT_NOFILE, &m_Plenty);
-        const rlimit scarce{static_cast<rlim_t>(taken.back().Get()), m_Plenty.rlim_max};
-        setrlimit(RLIMIT_NOFILE, &scarce);
-    }
-    ~CDescriptorLimit() { setrlimit(RLIMIT_NOFILE, &m_Plenty); }
-
-private:
-    rlimit m_Plenty{};
-};
 
 TEST_F(LifeCycle, WithoutDescriptorsRunFailsAndCanBeTriedAgain) {
     const long before = OpenDescriptors();
@@ -105,6 +89,25 @@ TEST(Races, TransportsThatAreShortOfDescriptorsTakeTurns) {
         StartEightTogether(mute.Port());
     }
     EXPECT_EQ(OpenDescriptors(), before);
+}
+
+TEST_F(LifeCycle, AnAttemptWaitsForItsTurnToOpenASocket) {
+    static std::atomic<pid_t> networkThread;  // outlives the test body, like the transport's callbacks
+    networkThread = 0;
+    InCallback = [](const std::string& /*event*/) { networkThread = gettid(); };
+    CStandInServer next;
+    Register(Server);
+    Register(next);
+    Start();
+    CPeer peer = AcceptOn(Server);
+    {  // the loss starts an attempt on `next`, which waits while another opens descriptors
+        const std::lock_guard turn(g_OpeningLock);
+        peer.Close();
+        EXPECT_EQ(Events.Next(), Lost(0));
+        AwaitUntil([] { return IsAsleep(networkThread); });
+        EXPECT_FALSE(next.HasCaller());
+    }
+    AcceptOn(next);
 }
 
 TEST_F(LifeCycle, AChildForkedDuringAnotherThreadsTurnCanRunALoop) {
