@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <csignal>
 #include <latch>
 #include <thread>
@@ -92,9 +91,6 @@ TEST(Races, TransportsThatAreShortOfDescriptorsTakeTurns) {
 }
 
 TEST_F(LifeCycle, AnAttemptWaitsForItsTurnToOpenASocket) {
-    static std::atomic<pid_t> networkThread;  // outlives the test body, like the transport's callbacks
-    networkThread = 0;
-    InCallback = [](const std::string& /*event*/) { networkThread = gettid(); };
     CStandInServer next;
     Register(Server);
     Register(next);
@@ -104,7 +100,7 @@ TEST_F(LifeCycle, AnAttemptWaitsForItsTurnToOpenASocket) {
         const std::lock_guard turn(g_OpeningLock);
         peer.Close();
         EXPECT_EQ(Events.Next(), Lost(0));
-        AwaitUntil([] { return IsAsleep(networkThread); });
+        AwaitNetworkThreadAsleep();
         EXPECT_FALSE(next.HasCaller());
     }
     AcceptOn(next);

@@ -1,4 +1,3 @@
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 
@@ -90,9 +89,6 @@ TEST_F(Link, SendsHeartbeatsAndLastsOnlyWhileBytesArrive) {
 
 TEST_F(Link, AStepOfTheWallClockDecidesNothing) {
     SetTimers(4, 1);
-    static std::atomic<pid_t> networkThread;  // outlives the test body, like the transport's callbacks
-    networkThread = 0;
-    InCallback = [](const std::string& /*event*/) { networkThread = gettid(); };
     const CStandInServer mute(Mode::NeverAnswering);
     Register(Server);
     Register(mute);
@@ -102,7 +98,7 @@ TEST_F(Link, AStepOfTheWallClockDecidesNothing) {
     EXPECT_EQ(peer.ReadFrame(), Heartbeat());
     g_wallClockStep = -3600;
     EXPECT_EQ(Events.Next(), Lost(-1));
-    AwaitUntil([] { return IsAsleep(networkThread); });  // the attempt on `mute` has begun
+    AwaitNetworkThreadAsleep();  // the attempt on `mute` has begun
     g_wallClockStep = -7200;
     AcceptOn(Server);
     g_wallClockStep = 0;

@@ -69,6 +69,15 @@ protected:
     }
     void Resume() { m_Resume.Put(true); }
 
+    /// Returns when the network thread waits, in its loop or for a lock, and gives its id.
+    pid_t AwaitNetworkThreadAsleep() {
+        if (m_nNetworkThread == 0) {
+            m_nNetworkThread = m_NetworkThread.Next();
+        }
+        AwaitUntil([thread = m_nNetworkThread] { return IsAsleep(thread); });
+        return m_nNetworkThread;
+    }
+
     /// Returns when the network thread has begun to stand still. As after SIGSTOP, its wait is cut short and its timers
     /// will come first.
     void FreezeForThreeSeconds() {
@@ -79,8 +88,7 @@ protected:
                 sleep(3);
             }
         });
-        const pid_t thread = m_NetworkThread.Next();
-        AwaitUntil([=] { return IsAsleep(thread); });
+        const pid_t thread = AwaitNetworkThreadAsleep();
         // ThreadSanitizer can lose a signal for a thread that has only just started.
         AwaitUntil([=] { return tgkill(getpid(), thread, SIGUSR1) == 0 && frozen; });
     }
@@ -132,6 +140,7 @@ private:
     }
 
     CMailbox<pid_t> m_NetworkThread;
+    pid_t m_nNetworkThread = 0;
     CMailbox<bool> m_Resume;
     std::future<int> m_Result;
 };
