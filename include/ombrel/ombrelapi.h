@@ -15,10 +15,11 @@
 // Results of a request
 //    0  It is queued for the server. Should the link be lost first, OnFrontDisconnected is the only notice; after
 //       Release there is none, so wait for the answers that matter.
-//   -1  Nothing is sent. There is no link; or nobody is logged in (ReqUserLogin, ReqUserLogout and the subscriptions
-//       by code need no login); or the record is null; or its password has more than 16 characters, or is not empty
-//       while EncryptKey has fewer than 8; or a code list is null or has a count below 1, or has an item of more
-//       than 127 characters, or comes to more than 15343; or memory ran out.
+//   -1  Nothing is sent. There is no link, or it has been given up and only delivers what had arrived; or nobody
+//       is logged in (ReqUserLogin, ReqUserLogout and the subscriptions by code need no login); or the record is
+//       null; or its password has more than 16 characters, or is not empty while EncryptKey has fewer than 8; or a
+//       code list is null or has a count below 1, or has an item of more than 127 characters, or comes to more than
+//       15343; or memory ran out.
 //
 // Parameters of a request
 //   nRequestID is yours to choose, and comes back with the answer; subscriptions by code send 0. Of ppCodes, null and
@@ -30,12 +31,13 @@
 //   pRspInfo is never null. bIsLast marks the last message of an answer; one message can hold several ticks or
 //   one-day history orders, which then share the flag. bFlagBit1 and bFlagBit2 are passed on as the server set them.
 //
-// Reasons in OnFrontDisconnected, which comes after the messages that had arrived
-//    0      The server closed the link.
-//   -1      Nothing arrived for about five seconds, and for four at least.
-//   EPROTO  The server sent something that is no valid frame.
-//   ENOMEM  The library could not allocate a buffer for the link.
-//   other   The error number of the read or write that failed, such as ECONNRESET.
+// Reasons in OnFrontDisconnected, which comes after the messages that had arrived and says what ended the link
+//    0           The server closed the link, also if it reset it afterwards.
+//   -1           Nothing arrived for about five seconds, and for four at least.
+//   EPROTO       The server sent something that is no valid frame, whatever came after it.
+//   ECONNRESET   The server reset the link.
+//   ENOMEM       The library could not allocate a buffer for the link.
+//   other        The error number with which the link failed, such as ETIMEDOUT.
 
 #include "ombrel/api.h"
 #include "ombrel/records.h"

@@ -114,6 +114,11 @@ bool CEventLoop::Stop() {
     return m_State == State::Starting || m_State == State::Running;
 }
 
+bool CEventLoop::IsStopping() {
+    const std::lock_guard lock(m_Lock);
+    return m_bStopRequested;
+}
+
 void CEventLoop::Wake() {
     const std::lock_guard lock(m_Lock);
     if (m_State == State::Running) {

@@ -34,6 +34,8 @@ public:
 
     /// Any thread. The loop ends after its current pass; false when there is no loop to end.
     bool Stop();
+    /// Whether a `Stop` has come since the loop was claimed. Nothing new should start then.
+    bool IsStopping();
     /// Any thread. Does nothing unless the loop runs.
     void Wake();
     /// The network thread. Has the resolution of the kernel's tick, a few milliseconds.

@@ -12,7 +12,8 @@ public:
     static constexpr int kClosedByPeer = 0;
 
     virtual void OnFrontConnected() {}
-    /// Comes once for each lost link, after it was closed. A bad frame is `EPROTO`; a failed allocation is `ENOMEM`.
+    /// Comes once for each lost link, after it was closed, and says what ended it: `kClosedByPeer`, `EPROTO` for a bad
+    /// frame, `ECONNRESET` when the server reset it, `kSilence`, or `ENOMEM` for a failed allocation.
     virtual void OnFrontDisconnected(int /*reason*/) {}
     /// Every frame but a heartbeat. The frame and its payload last only for the call.
     virtual void OnReciveAMsg(CNetworkBaseMsg* /*msg*/) {}
@@ -38,8 +39,8 @@ public:
     virtual int Stop() = 0;
     virtual void RegisterAddress(const char* host, int port) = 0;
     virtual void RegisterSpi(CNetworkApiSpi* spi) = 0;
-    /// Queues a copy of the frame. Without a link the frame is dropped, and the result is still 0. Only a failed
-    /// allocation gives -1, and costs the link.
+    /// Queues a copy of the frame: 0 means that a live link has it. Without one, also from the moment that a link is
+    /// given up, the result is -1. So it is when memory runs out, which costs the link.
     virtual int SendAMsg(const CNetworkBaseMsg* msg) = 0;
     /// Before `Run` only. The four bytes of `checkText` apply to every transport of the process.
     virtual void SetConfigParams(const char* checkText, int timeoutSeconds, int writeIntervalMicroseconds,

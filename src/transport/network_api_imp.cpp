@@ -91,7 +91,7 @@ int CNetworkApiImp::RunOpenLoop() {
 }
 
 void CNetworkApiImp::TryConnect(bool reconnect) {
-    if (ConnStatus != Status::Disconnected) {
+    if (ConnStatus != Status::Disconnected || m_Loop.IsStopping()) {
         return;
     }
     if (const auto address = m_FrontList.Next(reconnect)) {
@@ -109,20 +109,24 @@ void CNetworkApiImp::OnConnected() {
         Close();
         return;
     }
-    m_tLastReceive = MonotonicSeconds();
     m_WriteQueue.Open();
     m_nSocketID = m_pSession->Socket();
     ConnStatus = Status::Connected;
     m_pNetworkSpi.load()->OnFrontConnected();
+    // Taken after the callback: the time that the application spends in it is not the server's silence.
+    m_tLastReceive = MonotonicSeconds();
 }
 
-/// An attempt ends here and unreported; a link ends when `ProcessReadData` has delivered the rest.
+/// An attempt ends here and unreported; a link ends when `ProcessReadData` has delivered the rest, and takes no more
+/// requests from now on.
 void CNetworkApiImp::GiveUp(int reason) {
-    if (m_pSession) {
-        m_pSession->GiveUp(reason);
-    } else {
+    if (!m_pSession) {
         Close();
+        return;
     }
+    m_pSession->GiveUp(reason);
+    ConnStatus = Status::Ending;
+    m_WriteQueue.Close();
 }
 
 void CNetworkApiImp::OnDisconnected(int reason) {
@@ -175,7 +179,7 @@ int CNetworkApiImp::SendAMsg(const CNetworkBaseMsg* msg) {
     if (added.WakeWriter) {
         m_Loop.Wake();
     }
-    return added.OutOfMemory ? -1 : 0;
+    return added.Queued ? 0 : -1;
 }
 
 void CNetworkApiImp::ProcessWriteData() {
@@ -187,7 +191,7 @@ void CNetworkApiImp::ProcessWriteData() {
         GiveUp(ENOMEM);
     } else if (!batch.Frames.empty()) {
         m_tNextWriteTick = std::chrono::steady_clock::now() + std::chrono::microseconds(WriteIntervalMicroseconds);
-        m_pSession->Write(batch.Frames);
+        Write(batch.Frames);
     }
     if (batch.More) {
         m_Loop.Wake();
@@ -211,12 +215,24 @@ void CNetworkApiImp::SendHeartBeart() {
     heartbeat.StoreCheckSums();
     char bytes[CNetworkBaseMsg::kOverhead];
     heartbeat.WriteTo(bytes);
-    m_pSession->Write(bytes);
+    Write(bytes);
+}
+
+void CNetworkApiImp::Write(BorrowedBytes bytes) {
+    if (const CNetworkSession::Loss failure = m_pSession->Write(bytes)) {
+        GiveUp(*failure);
+    }
 }
 
 void CNetworkApiImp::client_conn_eventcb(bufferevent* /*connection*/, short events, void* transport) {
     if ((events & BEV_EVENT_ERROR) != 0) {
-        Self(transport).GiveUp(errno);
+        const int error = errno;
+        // Only a link that was made can be reset (after the server's own close, that reads as EPIPE). One that the
+        // loop never saw made still delivers what it carried.
+        if (!Self(transport).m_pSession && (error == ECONNRESET || error == EPIPE)) {
+            Self(transport).OnConnected();
+        }
+        Self(transport).GiveUp(error);
     } else if ((events & BEV_EVENT_EOF) != 0) {
         Self(transport).GiveUp(CNetworkApiSpi::kClosedByPeer);
     } else if ((events & BEV_EVENT_CONNECTED) != 0) {

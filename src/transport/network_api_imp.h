@@ -31,7 +31,9 @@ public:
     int RunDetached() override;
 
 private:
-    enum class Status : char { Disconnected = '1', Connecting = '2', Connected = '3' };
+    /// `Ending` is a link that has been given up and still delivers what had arrived: it takes no requests, and no
+    /// attempt starts until its loss has been reported.
+    enum class Status : char { Disconnected = '1', Connecting = '2', Connected = '3', Ending = '4' };
 
     static void client_conn_readcb(evutil_socket_t socket, short what, void* transport);
     static void client_conn_eventcb(bufferevent* connection, short events, void* transport);
@@ -54,6 +56,7 @@ private:
     void ProcessReadData();
     void ProcessWriteData();
     bool AwaitWriteTick();
+    void Write(BorrowedBytes bytes);
     void SendHeartBeart();
 
     int TimeoutSeconds = 5;  ///< For an attempt and for silence; also the period of the retry timer.

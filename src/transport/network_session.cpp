@@ -108,7 +108,7 @@ CNetworkSession::Loss CNetworkSession::Receive() {
 CNetworkSession::Loss CNetworkSession::ProcessReadData(const std::atomic<CNetworkApiSpi*>& spi) {
     if (!std::exchange(m_bFramesLeftOver, false)) {
         if (const Loss loss = Receive()) {
-            return m_GivenUp.value_or(*loss);
+            return m_Reason.value_or(*loss);
         }
     }
 
@@ -117,7 +117,7 @@ CNetworkSession::Loss CNetworkSession::ProcessReadData(const std::atomic<CNetwor
     for (unsigned count = 1; count % kFramesBetweenClockReads != 0 || CoarseNow() < deadline; ++count) {
         const CFrameCutter::Result result = RecvBuffer.Next(frame);
         if (result != CFrameCutter::Result::Frame) {
-            return result == CFrameCutter::Result::BadFrame ? m_GivenUp.value_or(EPROTO) : Loss();
+            return result == CFrameCutter::Result::BadFrame ? EPROTO : Loss();
         }
         if (frame.MsgType != CNetworkBaseMsg::kHeartbeat) {
             spi.load()->OnReciveAMsg(&frame);
@@ -127,16 +127,18 @@ CNetworkSession::Loss CNetworkSession::ProcessReadData(const std::atomic<CNetwor
     m_bFramesLeftOver = true;
     const timeval nextPass{};
     if (evtimer_add(m_pResumeEvent.get(), &nextPass) != 0) {
-        GiveUp(ENOMEM);
+        // The loop's own timers have made the room for this one, so it fails only if that changes. Then the rest
+        // comes later in this pass, ahead of the timers that fall due meanwhile.
+        event_active(m_pResumeEvent.get(), EV_TIMEOUT, 1);
     }
     return std::nullopt;
 }
 
 bool CNetworkSession::HasUnread() const { return m_bFramesLeftOver || IsReady(m_nSocket, POLLIN); }
 
-void CNetworkSession::Write(BorrowedBytes bytes) {
-    if (m_GivenUp) {
-        return;
+CNetworkSession::Loss CNetworkSession::Write(BorrowedBytes bytes) {
+    if (m_bGivenUp) {
+        return std::nullopt;
     }
     // Going past an empty output buffer saves two `epoll_ctl` calls and a pass of the loop.
     if (evbuffer_get_length(bufferevent_get_output(BufferEvent.get())) == 0) {
@@ -144,19 +146,21 @@ void CNetworkSession::Write(BorrowedBytes bytes) {
         if (sent >= 0) {
             bytes = bytes.subspan(sent);
         } else if (const Loss loss = LossAfterFailedCall()) {
-            GiveUp(*loss);
-            return;
+            return loss;
         }
     }
     if (!bytes.empty() && bufferevent_write(BufferEvent.get(), bytes.data(), bytes.size()) != 0) {
-        GiveUp(ENOMEM);
+        return ENOMEM;
     }
+    return std::nullopt;
 }
 
 // Shut down both ways, a socket refuses further bytes and stays readable: it gives what it holds, and then its end.
+// A write that meets a reset takes the error away from reading, which then finds an orderly end; so that reason stays.
 void CNetworkSession::GiveUp(int reason) {
-    if (!m_GivenUp) {
-        m_GivenUp = reason;
+    if (!m_bGivenUp) {
+        m_bGivenUp = true;
+        m_Reason = reason == EPIPE ? Loss() : reason;
         shutdown(m_nSocket, SHUT_RDWR);
     }
 }

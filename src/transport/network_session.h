@@ -32,15 +32,18 @@ public:
     [[nodiscard]] bool StartReading(event_callback_fn onReadable, void* context);
 
     /// Reads and delivers for one pass of the loop, which is bounded in bytes and in time. A loss comes from here only,
-    /// behind the last frame, and has the first reason that was found.
+    /// behind the last frame: `EPROTO` at a bad frame, else the first reason that `GiveUp` was given, else how the
+    /// server ended the stream.
     [[nodiscard]] Loss ProcessReadData(const std::atomic<CNetworkApiSpi*>& spi);
     /// Whether something has arrived that `ProcessReadData` has yet to see.
     [[nodiscard]] bool HasUnread() const;
 
-    /// Never blocks: what the socket does not take now follows later, in order. A failure gives the link up.
-    void Write(BorrowedBytes bytes);
+    /// Never blocks: what the socket does not take now follows later, in order. Gives the error of a write that failed,
+    /// for the owner to give the link up with.
+    [[nodiscard]] Loss Write(BorrowedBytes bytes);
 
-    /// Nothing more is written and nothing more is taken from the server, but what has arrived is still delivered.
+    /// Nothing more is written and nothing more is taken from the server, but what has arrived is still delivered. The
+    /// first call decides; `EPIPE` says only that the server had closed, and leaves the reason to reading.
     void GiveUp(int reason);
 
     [[nodiscard]] int Socket() const { return m_nSocket; }
@@ -61,7 +64,9 @@ private:
     EventHandle<event> m_pResumeEvent;
     CFrameCutter RecvBuffer;
     bool m_bFramesLeftOver = false;
-    Loss m_GivenUp;
+    bool m_bGivenUp = false;
+    /// What ended the link, when that was known before reading came to the end.
+    Loss m_Reason;
 };
 
 }  // namespace OMBRELAPI

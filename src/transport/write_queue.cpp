@@ -7,16 +7,16 @@ namespace OMBRELAPI {
 CWriteQueue::Added CWriteQueue::AddWriteMsg(const CNetworkBaseMsg& frame) {
     const std::lock_guard lock(m_Lock);
     if (m_State != State::Open) {
-        return {.OutOfMemory = m_State == State::OutOfMemory};
+        return {};
     }
     if (!m_Incoming.Buffer.Reserve(m_Incoming.End + frame.WireSize(), m_Incoming.End)) {
         m_State = State::OutOfMemory;
-        return {.WakeWriter = true, .OutOfMemory = true};
+        return {.WakeWriter = true};
     }
     const bool first = m_Incoming.Empty();
     frame.WriteTo(m_Incoming.Buffer.Data.get() + m_Incoming.End);
     m_Incoming.End += frame.WireSize();
-    return {.WakeWriter = first};
+    return {.Queued = true, .WakeWriter = first};
 }
 
 CWriteQueue::Batch CWriteQueue::GetAllWriteMsgs(unsigned int maximum) {

@@ -14,8 +14,8 @@ namespace OMBRELAPI {
 class CWriteQueue {
 public:
     struct Added {
+        bool Queued = false;      ///< False while the queue is closed, and when memory ran out.
         bool WakeWriter = false;  ///< The network thread does not know yet that there is work.
-        bool OutOfMemory = false;
     };
 
     struct Batch {

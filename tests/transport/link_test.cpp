@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <vector>
 
 #include "support/system_calls.h"
 #include "transport/transport_fixture.h"
@@ -47,6 +49,21 @@ TEST_F(Link, ABadFrameIsALossThatStartsNoAttempt) {
     EXPECT_FALSE(other.HasCaller());
 }
 
+TEST_F(Link, AReleaseOnALossStartsNoAttempt) {
+    InCallback = [this](const std::string& event) {
+        if (event.starts_with("lost")) {
+            Transport.Release();
+        }
+    };
+    CStandInServer other;
+    Register(Server);
+    Register(other);
+    Connect().Close();
+    EXPECT_EQ(Events.Next(), Lost(0));
+    EXPECT_EQ(StopAndWait(), 0);
+    EXPECT_FALSE(other.HasCaller());
+}
+
 TEST_F(Link, ALoneFrontIsNotTriedAgainAtOnce) {
     Connect().Close();
     EXPECT_EQ(Events.Next(), Lost(0));
@@ -85,6 +102,97 @@ TEST_F(Link, SendsHeartbeatsAndLastsOnlyWhileBytesArrive) {
     }
     EXPECT_EQ(Events.Next(), Lost(-1));
     EXPECT_EQ(peer.ReadPayload(), std::nullopt);
+}
+
+/// The ticks of the check timer are counted by the heartbeats that they send. The time spent in `OnFrontConnected` is
+/// not silence, and the link is given up at the first tick at which two whole seconds have passed since it returned.
+TEST_F(Link, SilenceIsCountedInWholeSecondsFromTheEndOfOnFrontConnected) {
+    SetTimers(2, 1);
+    InCallback = [this](const std::string& event) {
+        if (event == "connected") {
+            Send("login");
+            HoldUntilAQuarterPast(2);
+        }
+    };
+    CPeer peer = Connect();
+    int heartbeats = 0;
+    int logins = 0;
+    while (const auto frame = peer.ReadFrame()) {
+        ++(*frame == Heartbeat() ? heartbeats : logins);
+    }
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(heartbeats, 2);
+    EXPECT_EQ(Events.Next(), Lost(-1));
+}
+
+/// An attempt is abandoned at the first tick at which two whole seconds have passed since it began, and the next front
+/// is tried at once, not at the retry timer's next tick.
+TEST_F(Link, AnAttemptIsAbandonedInWholeSecondsForTheNextFront) {
+    SetTimers(2, 1);
+    const CStandInServer mute(Mode::NeverAnswering);
+    bool lost = false;
+    CMailbox<std::time_t> seconds;  // of the loss, and of the next link
+    InCallback = [&](const std::string& event) {
+        if (event == Lost(0) || (event == "connected" && lost)) {
+            lost = true;
+            seconds.Put(Seconds());
+        } else if (event == "connected") {
+            Send("hello");
+            HoldUntilAQuarterPast(4);  // long enough for the retry timer to tick afresh too: now, and every two seconds
+        }
+    };
+    Register(Server);
+    Register(mute);
+    CPeer first = Connect();
+    for (int heartbeats = 0; heartbeats < 2;) {  // as the hold ends, and a second later
+        const auto frame = first.ReadFrame();
+        ASSERT_TRUE(frame);
+        heartbeats += *frame == Heartbeat() ? 1 : 0;
+    }
+    first.Close();  // so that the attempt on `mute` ends between two ticks of the retry timer
+    EXPECT_EQ(Events.Next(), Lost(0));
+    AcceptOn(Server);
+    const std::time_t lostAt = seconds.Next();
+    EXPECT_EQ(seconds.Next() - lostAt, 2);
+}
+
+/// The network thread is held while its attempt succeeds, and the server then sends and ends the link.
+class UnseenLink : public CTransportTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(UnseenLink, StillDeliversWhatItCarriedAndReportsItsEnd) {
+    const bool closesFirst = GetParam();
+    CStandInServer late(Mode::NeverAnswering);
+    Register(late);
+    Register(Server);
+    Start();
+    FreezeForThreeSeconds();
+    late.Accept();  // makes room in its backlog, and the kernel completes the attempt
+    CPeer peer = late.Accept();
+    for (int i = 0; i < 9; ++i) {
+        peer.Send(Frame("push " + std::to_string(i)));
+    }
+    if (closesFirst) {
+        peer.Finish();
+    }
+    peer.Reset();
+
+    EXPECT_EQ(Events.Next(), "connected");
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(Events.Next(), "1:push " + std::to_string(i));
+    }
+    EXPECT_EQ(Events.Next(), Lost(closesFirst ? 0 : ECONNRESET));
+    AcceptOn(Server);  // at once: the retry timer never ticks here
+}
+
+INSTANTIATE_TEST_SUITE_P(Ending, UnseenLink, testing::Bool(), [](const testing::TestParamInfo<bool>& closesFirst) {
+    return closesFirst.param ? "Closed" : "Reset";
+});
+
+TEST_F(Link, ASilentServerThatReadsNothingIsLostForSilence) {
+    SetTimers(2, 1);
+    const CPeer peer = Connect();
+    EXPECT_EQ(Send(Bytes(32 << 20, 'x')), 0);  // its writes fail once the link has been given up
+    EXPECT_EQ(Events.Next(), Lost(-1));
 }
 
 TEST_F(Link, AStepOfTheWallClockDecidesNothing) {
@@ -143,33 +251,71 @@ TEST_F(Link, ASlowCallbackIsNotSilence) {
     EXPECT_EQ(peer.ReadFrame(), Heartbeat());
 }
 
-/// While the network thread is held in a callback, the peer sends one more frame and dies. It is a write that meets the
-/// broken link, with that frame still in the socket: from the backlog if there is one, else straight from the queue.
-class DeadPeer : public CTransportTest, public testing::WithParamInterface<std::size_t> {};
+/// While the network thread is held in a callback, the peer sends its last frames and dies, with an orderly close first
+/// or not. A write meets the broken link with those frames still in the socket: from the backlog if there is one, else
+/// straight from the queue. That write's error is not what ended the link, and from then on no request is taken.
+struct Death {
+    std::size_t Backlog;
+    bool ClosesFirst;
+    bool SendsABadFrame;
+    int Reason;
+};
 
-TEST_P(DeadPeer, CostsTheLinkButNeitherItsLastFrameNorTheProcess) {
+std::string NameOf(const Death& death) {
+    return std::string(death.ClosesFirst ? "Closed" : "Reset") + (death.Backlog > 0 ? "WithBacklog" : "") +
+           (death.SendsABadFrame ? "AfterABadFrame" : "");
+}
+
+void PrintTo(const Death& death, std::ostream* out) { *out << NameOf(death); }
+
+class DeadPeer : public CTransportTest, public testing::WithParamInterface<Death> {};
+
+TEST_P(DeadPeer, CostsTheLinkButNeitherItsLastFramesNorTheProcess) {
+    constexpr int kLastFrames = 50;
+    std::vector<int> replies;  // the network thread's, until the loss is reported
+    InCallback = [&](const std::string& event) {
+        if (event.starts_with("1:last")) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            replies.push_back(Send("reply"));
+            EXPECT_EQ(Transport.IsConnected(), replies.back() == 0);
+        }
+    };
     ASSERT_NE(std::signal(SIGPIPE, SIG_DFL), SIG_ERR);
     CPeer peer = Connect();
     Send("first");
-    Send(Bytes(GetParam(), 'x'));
+    Send(Bytes(GetParam().Backlog, 'x'));
     Send("second");
     EXPECT_EQ(peer.ReadPayload(), "first");
     Hold(peer);
 
-    peer.Send(Frame("last words"));
-    peer.Finish();
+    Bytes last;
+    for (int i = 0; i < kLastFrames; ++i) {
+        last += Frame("last " + std::to_string(i));
+    }
+    peer.Send(GetParam().SendsABadFrame ? last + Corrupt(Frame("bad"), 12) : last);
+    if (GetParam().ClosesFirst) {
+        peer.Finish();
+    }
     peer.Reset();
     Send("too late");
     Resume();
 
-    ASSERT_EQ(Events.Next(), "1:last words");
-    EXPECT_EQ(Events.Next(), Lost(EPIPE));
+    for (int i = 0; i < kLastFrames; ++i) {
+        ASSERT_EQ(Events.Next(), "1:last " + std::to_string(i));
+    }
+    EXPECT_EQ(Events.Next(), Lost(GetParam().Reason));
     EXPECT_EQ(StopAndWait(), 0);
     EXPECT_TRUE(Events.Empty());
     EXPECT_EQ(std::signal(SIGPIPE, SIG_DFL), SIG_DFL);
+    EXPECT_TRUE(std::is_sorted(replies.rbegin(), replies.rend())) << "a request was taken after one was refused";
+    EXPECT_EQ(replies.back(), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(WithBacklogOf, DeadPeer, testing::Values(0, 32 << 20));
+INSTANTIATE_TEST_SUITE_P(Dying, DeadPeer,
+                         testing::Values(Death{0, true, false, 0}, Death{32 << 20, true, false, 0},
+                                         Death{0, false, false, ECONNRESET}, Death{32 << 20, false, false, ECONNRESET},
+                                         Death{0, true, true, EPROTO}, Death{0, false, true, EPROTO}),
+                         [](const testing::TestParamInfo<Death>& death) { return NameOf(death.param); });
 
 }  // namespace
 }  // namespace standin

@@ -43,7 +43,7 @@ TEST_F(Traffic, DropsFramesThatHaveNoLinkOrAreNotSound) {
     CStandInServer other;
     Register(other);
     Register(Server);
-    EXPECT_EQ(Send("before any link"), 0);
+    EXPECT_EQ(Send("before any link"), -1);
     Start();
     CPeer first = AcceptOn(other);
     EXPECT_EQ(first.ReadFrame(), Frame("after connected"));
@@ -190,6 +190,19 @@ TEST_F(Traffic, ADrainedBurstGivesItsMemoryBackUnasked) {
         }
         AwaitUntil([&] { return underASanitizer || ResidentKiB() < before + 20 * 1024; });
     }
+}
+
+TEST_F(Traffic, AHugeFrameGivesItsMemoryBackOnceDelivered) {
+    CPeer peer = Connect();
+    const long before = ResidentKiB();
+    if (HeapInUse() == 0) {
+        GTEST_SKIP() << "a sanitizer holds on to what is freed";
+    }
+    peer.Send(Frame(Pattern(48 << 20)));
+    EXPECT_EQ(Events.Next().size(), std::size_t{2 + (48 << 20)});
+    peer.Send(Frame("after"));
+    EXPECT_EQ(Events.Next(), "1:after");
+    AwaitUntil([&] { return ResidentKiB() < before + 20 * 1024; });
 }
 
 TEST_F(Traffic, TheCheckTextCanBeChanged) {

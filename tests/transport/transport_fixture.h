@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <ctime>
 #include <functional>
 #include <future>
 #include <string>
@@ -91,6 +93,20 @@ protected:
         const pid_t thread = AwaitNetworkThreadAsleep();
         // ThreadSanitizer can lose a signal for a thread that has only just started.
         AwaitUntil([=] { return tgkill(getpid(), thread, SIGUSR1) == 0 && frozen; });
+    }
+
+    /// Whole seconds of the clock by which the transport times silence and attempts.
+    static std::time_t Seconds() {
+        return std::chrono::floor<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
+    /// For a callback: holds the network thread for `seconds` at least, and then until a quarter past the next whole
+    /// second, whose number it returns. Timers that have missed a tick by more than their period tick from then on a
+    /// quarter past each second, the first time when the loop next wakes; so the callback should make it wake at once.
+    static std::time_t HoldUntilAQuarterPast(int seconds) {
+        const std::chrono::seconds next(Seconds() + seconds + 1);
+        std::this_thread::sleep_until(std::chrono::steady_clock::time_point(next + std::chrono::milliseconds(250)));
+        return next.count();
     }
 
     int StopAndWait() {
