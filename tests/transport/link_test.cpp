@@ -151,9 +151,10 @@ TEST_F(Link, AnAttemptIsAbandonedInWholeSecondsForTheNextFront) {
     }
     first.Close();  // so that the attempt on `mute` ends between two ticks of the retry timer
     EXPECT_EQ(Events.Next(), Lost(0));
-    AcceptOn(Server);
+    const CPeer second = AcceptOn(Server);
     const std::time_t lostAt = seconds.Next();
     EXPECT_EQ(seconds.Next() - lostAt, 2);
+    EXPECT_EQ(StopAndWait(), 0);  // before `seconds` goes
 }
 
 /// The network thread is held while its attempt succeeds, and the server then sends and ends the link.
