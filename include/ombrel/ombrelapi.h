@@ -35,7 +35,7 @@
 //    0           The server closed the link, also if it reset it afterwards.
 //   -1           Nothing arrived for about five seconds, and for four at least.
 //   EPROTO       The server sent something that is no valid frame, whatever came after it.
-//   ECONNRESET   The server reset the link.
+//   ECONNRESET   The server reset the link, as its system does when it closes with requests still unread.
 //   ENOMEM       The library could not allocate a buffer for the link.
 //   other        The error number with which the link failed, such as ETIMEDOUT.
 

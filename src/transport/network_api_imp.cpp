@@ -125,8 +125,9 @@ void CNetworkApiImp::GiveUp(int reason) {
         return;
     }
     m_pSession->GiveUp(reason);
-    ConnStatus = Status::Ending;
+    // The queue closes first: a sender that has found the link no longer connected finds its request refused.
     m_WriteQueue.Close();
+    ConnStatus = Status::Ending;
 }
 
 void CNetworkApiImp::OnDisconnected(int reason) {
@@ -139,9 +140,9 @@ void CNetworkApiImp::OnDisconnected(int reason) {
 }
 
 void CNetworkApiImp::Close() {
+    m_WriteQueue.Close();  // before the state changes, as in `GiveUp`
     ConnStatus = Status::Disconnected;
     m_nSocketID = -1;
-    m_WriteQueue.Close();
     m_pSession.reset();
     m_pBufferEvent.reset();
 }

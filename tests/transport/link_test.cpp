@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <stop_token>
 #include <vector>
 
 #include "support/system_calls.h"
+#include "transport/scope_exit.h"
 #include "transport/transport_fixture.h"
 
 namespace standin {
@@ -269,16 +272,18 @@ std::string NameOf(const Death& death) {
 
 void PrintTo(const Death& death, std::ostream* out) { *out << NameOf(death); }
 
-class DeadPeer : public CTransportTest, public testing::WithParamInterface<Death> {};
+class DeadPeer : public CTransportTest, public testing::WithParamInterface<Death> {
+protected:
+    std::vector<int> Replies;  ///< The network thread's, until the loss is reported; it outlasts the loop.
+};
 
 TEST_P(DeadPeer, CostsTheLinkButNeitherItsLastFramesNorTheProcess) {
     constexpr int kLastFrames = 50;
-    std::vector<int> replies;  // the network thread's, until the loss is reported
     InCallback = [&](const std::string& event) {
         if (event.starts_with("1:last")) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            replies.push_back(Send("reply"));
-            EXPECT_EQ(Transport.IsConnected(), replies.back() == 0);
+            Replies.push_back(Send("reply"));
+            EXPECT_EQ(Transport.IsConnected(), Replies.back() == 0);
         }
     };
     ASSERT_NE(std::signal(SIGPIPE, SIG_DFL), SIG_ERR);
@@ -308,8 +313,8 @@ TEST_P(DeadPeer, CostsTheLinkButNeitherItsLastFramesNorTheProcess) {
     EXPECT_EQ(StopAndWait(), 0);
     EXPECT_TRUE(Events.Empty());
     EXPECT_EQ(std::signal(SIGPIPE, SIG_DFL), SIG_DFL);
-    EXPECT_TRUE(std::is_sorted(replies.rbegin(), replies.rend())) << "a request was taken after one was refused";
-    EXPECT_EQ(replies.back(), -1);
+    EXPECT_TRUE(std::is_sorted(Replies.rbegin(), Replies.rend())) << "a request was taken after one was refused";
+    EXPECT_EQ(Replies.back(), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dying, DeadPeer,
@@ -317,6 +322,46 @@ INSTANTIATE_TEST_SUITE_P(Dying, DeadPeer,
                                          Death{0, false, false, ECONNRESET}, Death{32 << 20, false, false, ECONNRESET},
                                          Death{0, true, true, EPROTO}, Death{0, false, true, EPROTO}),
                          [](const testing::TestParamInfo<Death>& death) { return NameOf(death.param); });
+
+/// A thread that sends without pause keeps the queue's lock busy while the link ends. Once it has seen the link gone,
+/// none of its requests may be taken: the queue closes before the link is said to be gone.
+TEST(Races, NoRequestIsTakenOnceItsSenderHasSeenTheLinkGone) {
+    const Bytes payload = "request";
+    const OMBRELAPI::CNetworkBaseMsg frame(payload.data(), payload.size(), 1, 0);
+    int takenAfterwards = 0;
+    for (int round = 0; round < 300; ++round) {
+        CStandInServer server;
+        OMBRELAPI::CNetworkApiImp transport;
+        transport.SetConfigParams("Tmbq", 3600, 10, 1024, 3600);  // no timer fires
+        transport.RegisterAddress("127.0.0.1", server.Port());
+        auto run = std::async(std::launch::async, [&] { return transport.Run(); });
+        const OMBRELAPI::CScopeExit stopRun([&] {
+            while (run.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+                transport.Stop();
+            }
+        });
+        CPeer peer = server.Accept();
+        AwaitUntil([&] { return transport.IsConnected(); });
+        std::atomic<bool> sending = false;
+        std::atomic<bool> done = false;
+        std::jthread sender([&](const std::stop_token& ended) {
+            for (int afterwards = 0; afterwards < 1000 && !ended.stop_requested();) {
+                const bool connected = transport.IsConnected();
+                const int result = transport.SendAMsg(&frame);
+                sending = true;
+                if (!connected) {
+                    ++afterwards;
+                    takenAfterwards += result == 0 ? 1 : 0;
+                }
+            }
+            done = true;
+        });
+        AwaitUntil([&] { return sending.load(); });
+        round % 2 == 0 ? peer.Close() : peer.Reset();
+        AwaitUntil([&] { return done.load(); });
+    }
+    EXPECT_EQ(takenAfterwards, 0);
+}
 
 }  // namespace
 }  // namespace standin
