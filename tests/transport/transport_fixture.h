@@ -101,12 +101,11 @@ protected:
     }
 
     /// For a callback: holds the network thread for `seconds` at least, and then until a quarter past the next whole
-    /// second, whose number it returns. Timers that have missed a tick by more than their period tick from then on a
-    /// quarter past each second, the first time when the loop next wakes; so the callback should make it wake at once.
-    static std::time_t HoldUntilAQuarterPast(int seconds) {
+    /// second. Timers that have missed a tick by more than their period tick from then on a quarter past each second,
+    /// the first time when the loop next wakes; so the callback should make it wake at once.
+    static void HoldUntilAQuarterPast(int seconds) {
         const std::chrono::seconds next(Seconds() + seconds + 1);
         std::this_thread::sleep_until(std::chrono::steady_clock::time_point(next + std::chrono::milliseconds(250)));
-        return next.count();
     }
 
     int StopAndWait() {
