@@ -9,24 +9,24 @@
 namespace OMBRELAPI {
 namespace {
 
-constexpr std::size_t kLongestHost = 31;
+constexpr int kHighestPort = 65535;
 
-/// A host that is no IPv4 address gives one to which every attempt fails.
+/// A host counts only in the one form that cannot mean two things: four plain decimal numbers. Any other text gives an
+/// address to which every attempt fails.
 sockaddr_in ToAddress(const std::string& host, int port) {
-    char text[kLongestHost + 1] = {};
-    host.copy(text, kLongestHost);
-
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = inet_addr(text);
+    if (inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1) {
+        address.sin_addr.s_addr = INADDR_NONE;
+    }
     return address;
 }
 
 }  // namespace
 
 void CFrontList::Add(const char* host, int port) {
-    if (host == nullptr || *host == '\0' || port <= 0) {
+    if (host == nullptr || *host == '\0' || port <= 0 || port > kHighestPort) {
         return;
     }
     Front front{host, port};

@@ -12,7 +12,7 @@ namespace OMBRELAPI {
 /// The registered server addresses, handed out round robin. Any thread may use it.
 class CFrontList {
 public:
-    /// Takes a front only if it is new, names a host and has a positive port.
+    /// Takes a front only if it is new, names a host and has a port of 1 to 65535.
     void Add(const char* host, int port);
 
     /// The front to try next. Right after a loss (`reconnect`) a lone front is held back for the retry timer.

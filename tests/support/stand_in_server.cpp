@@ -33,7 +33,7 @@ void Await(int socket, short events, Clock::time_point deadline) {
 
 CDescriptor NewSocket() { return CDescriptor(Checked(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), "socket")); }
 
-sockaddr_in Loopback(int port) { return {AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}}; }
+sockaddr_in Address(in_addr_t host, int port) { return {AF_INET, htons(port), {htonl(host)}, {}}; }
 
 }  // namespace
 
@@ -124,8 +124,8 @@ void CPeer::Reset() {
     Close();
 }
 
-CStandInServer::CStandInServer(Mode mode) : m_Listener(NewSocket()) {
-    sockaddr_in address = Loopback(0);
+CStandInServer::CStandInServer(Mode mode, in_addr_t host) : m_Listener(NewSocket()), m_Host(host) {
+    sockaddr_in address = Address(m_Host, 0);
     socklen_t size = sizeof address;
     Checked(bind(m_Listener.Get(), reinterpret_cast<sockaddr*>(&address), size), "bind");
     Checked(getsockname(m_Listener.Get(), reinterpret_cast<sockaddr*>(&address), &size), "getsockname");
@@ -153,7 +153,7 @@ bool CStandInServer::HasCaller() const {
 
 CPeer CStandInServer::Connect() const {
     CDescriptor client = NewSocket();
-    const sockaddr_in address = Loopback(m_nPort);
+    const sockaddr_in address = Address(m_Host, m_nPort);
     Checked(connect(client.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), "connect");
     return CPeer(std::move(client));
 }

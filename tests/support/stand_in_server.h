@@ -1,5 +1,7 @@
 #pragma once
 
+#include <netinet/in.h>
+
 #include <chrono>
 #include <optional>
 #include <string_view>
@@ -52,8 +54,8 @@ class CStandInServer {
 public:
     enum class Mode { Accepting, Refusing, NeverAnswering };
 
-    /// The kernel picks the port.
-    explicit CStandInServer(Mode mode = Mode::Accepting);
+    /// The kernel picks the port. `host` is one of the loopback addresses, in host byte order.
+    explicit CStandInServer(Mode mode = Mode::Accepting, in_addr_t host = INADDR_LOOPBACK);
 
     [[nodiscard]] int Port() const { return m_nPort; }
     CPeer Accept();
@@ -64,6 +66,7 @@ public:
 
 private:
     OMBRELAPI::CDescriptor m_Listener;
+    in_addr_t m_Host;
     int m_nPort = 0;
     CPeer m_BacklogFiller;
 };

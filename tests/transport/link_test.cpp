@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <future>
 #include <stop_token>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "support/system_calls.h"
@@ -23,7 +27,7 @@ TEST_F(Link, ReportsEachLossOnceWithItsOwnReasonAndGoesRoundTheFronts) {
     Transport.RegisterAddress("127.0.0.1", other.Port() - 65536);
     Register(Server);
     Register(Server);
-    Transport.RegisterAddress("127.0.0.1", other.Port() + 65536);
+    Register(other);
     Start();
 
     AcceptOn(Server).Close();
@@ -86,6 +90,48 @@ TEST_F(Link, TheRetryTimerMovesPastFrontsThatFailWithoutAReport) {
     EXPECT_EQ(Events.Next(), Lost(EPROTO));
     AcceptOn(Server);
     EXPECT_FALSE(named.HasCaller());
+}
+
+/// Each transport first tries a front that must lead nowhere, and a retry tick later the one that was meant.
+TEST_F(Link, DialsAFrontOnlyWhereItsTextCannotMeanAnythingElse) {
+    constexpr in_addr_t kHost = INADDR_LOOPBACK + 7;  // 127.0.0.8, as each host text below could be read
+    const CStandInServer decoy(Mode::Accepting, kHost);
+    CStandInServer meant(Mode::Accepting, kHost);
+    const int port = decoy.Port();
+    const std::pair<const char*, int> doubtful[] = {
+        {"127.000.000.010", port},
+        {"127.0.0.010", port},
+        {"0x7f.0.0.8", port},
+        {"2130706440", port},
+        {"127.8", port},
+        {"127.0.8", port},
+        {"127.0.0.8 x", port},
+        {"127.0.0.8", port + 65536},
+        {"127.0.0.8", port + 131072},
+    };
+    std::array<OMBRELAPI::CNetworkApiImp, std::extent_v<decltype(doubtful)>> transports;
+    std::vector<std::future<int>> runs;
+    const OMBRELAPI::CScopeExit stopRuns([&] {
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            while (runs[i].wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+                transports[i].Stop();
+            }
+        }
+    });
+    for (std::size_t i = 0; i < transports.size(); ++i) {
+        transports[i].SetConfigParams("Tmbq", 1, 10, 1024, kNever);
+        transports[i].RegisterAddress(doubtful[i].first, doubtful[i].second);
+        transports[i].RegisterAddress("127.0.0.8", meant.Port());
+        runs.push_back(std::async(std::launch::async, [&transport = transports[i]] { return transport.Run(); }));
+    }
+    for (OMBRELAPI::CNetworkApiImp& transport : transports) {
+        AwaitUntil([&] { return transport.IsConnected(); });
+    }
+    ASSERT_FALSE(decoy.HasCaller());
+    std::vector<CPeer> links;
+    for (std::size_t i = 0; i < transports.size(); ++i) {
+        links.push_back(meant.Accept());
+    }
 }
 
 TEST_F(Link, AbandonsAnAttemptThatGetsNoAnswer) {
