@@ -7,10 +7,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "api/version.h"
 #include "protocol/envelope.h"
 #include "protocol/member_copy.h"
+#include "transport/descriptor.h"
 
 namespace OMBRELAPI {
 namespace {
@@ -21,12 +23,6 @@ in_addr AddressOf(const sockaddr& address) {
     sockaddr_in inet{};
     std::memcpy(&inet, &address, sizeof inet);
     return inet.sin_addr;
-}
-
-in_addr LocalAddress(int socket) {
-    sockaddr address{};
-    socklen_t size = sizeof address;
-    return getsockname(socket, &address, &size) == 0 ? AddressOf(address) : in_addr{htonl(INADDR_LOOPBACK)};
 }
 
 /// An empty text when the hardware address cannot be read.
@@ -40,17 +36,28 @@ void WriteMacAddress(int socket, ifreq& interface, decltype(CPelxaReqUserLoginFi
     CutText(mac);
 }
 
-/// Looks for the interface that has the socket's local address; the two diagnostics are all that the library prints.
-void GetEthernetMAC(int socket, CPelxaReqUserLoginField& login) {
+/// The interfaces are asked through a socket of the caller's own: the link's belongs to the network thread, which may
+/// close it at any moment, and then its number may name anything.
+CDescriptor NewQuerySocket() {
+    const std::lock_guard turn(g_OpeningLock);
+    return CDescriptor(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+}
+
+/// Looks for the interface that has the link's local address; the two diagnostics are all that the library prints.
+void GetEthernetMAC(in_addr local, CPelxaReqUserLoginField& login) {
+    if (local.s_addr == INADDR_ANY) {
+        return;
+    }
+    const CDescriptor querySocket = NewQuerySocket();
+    const int socket = querySocket.Get();
     ifreq interfaces[kMostInterfaces] = {};
     ifconf list{};
     list.ifc_len = sizeof interfaces;
     list.ifc_req = interfaces;
-    if (socket <= 0 || ioctl(socket, SIOCGIFCONF, &list) != 0) {
+    if (!querySocket.IsOpen() || ioctl(socket, SIOCGIFCONF, &list) != 0) {
         return;
     }
 
-    const in_addr local = LocalAddress(socket);
     for (std::size_t index = list.ifc_len / sizeof(ifreq); index-- > 0;) {
         ifreq& interface = interfaces[index];
         if (interface.ifr_addr.sa_family == AF_UNSPEC) {
@@ -68,8 +75,8 @@ void GetEthernetMAC(int socket, CPelxaReqUserLoginField& login) {
 
 }  // namespace
 
-void AddTerminalReport(CPelxaReqUserLoginField& login, int socket) {
-    GetEthernetMAC(socket, login);
+void AddTerminalReport(CPelxaReqUserLoginField& login, in_addr local) {
+    GetEthernetMAC(local, login);
 
     // The application's text comes first, and the report is cut to the room that is left.
     const std::size_t used = std::strlen(login.TerminalInfo);

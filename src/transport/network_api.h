@@ -1,5 +1,7 @@
 #pragma once
 
+#include <netinet/in.h>
+
 #include "transport/frame.h"
 
 namespace OMBRELAPI {
@@ -50,6 +52,9 @@ public:
     virtual bool IsConnected() = 0;
     /// `Run` on a new thread. On 0 that run is under way already, so a `Stop` straight afterwards ends it.
     virtual int RunDetached() = 0;
+    /// The link's own address, read on the network thread as it was made; `INADDR_ANY` without a link. Any thread may
+    /// ask, where it could not safely use the descriptor.
+    virtual in_addr GetLocalAddress() = 0;
 
 protected:
     ~CNetworkApi() = default;

@@ -111,6 +111,7 @@ void CNetworkApiImp::OnConnected() {
     }
     m_WriteQueue.Open();
     m_nSocketID = m_pSession->Socket();
+    m_LocalAddress = m_pSession->LocalAddress().s_addr;
     ConnStatus = Status::Connected;
     m_pNetworkSpi.load()->OnFrontConnected();
     // Taken after the callback: the time that the application spends in it is not the server's silence.
@@ -143,6 +144,7 @@ void CNetworkApiImp::Close() {
     m_WriteQueue.Close();  // before the state changes, as in `GiveUp`
     ConnStatus = Status::Disconnected;
     m_nSocketID = -1;
+    m_LocalAddress = INADDR_ANY;
     m_pSession.reset();
     m_pBufferEvent.reset();
 }

@@ -29,6 +29,7 @@ public:
     int GetSocketID() override { return m_nSocketID; }
     bool IsConnected() override { return ConnStatus == Status::Connected; }
     int RunDetached() override;
+    in_addr GetLocalAddress() override { return {m_LocalAddress}; }
 
 private:
     /// `Ending` is a link that has been given up and still delivers what had arrived: it takes no requests, and no
@@ -72,6 +73,7 @@ private:
     std::atomic<CNetworkApiSpi*> m_pNetworkSpi = &m_Nobody;
     std::atomic<Status> ConnStatus = Status::Disconnected;
     std::atomic<int> m_nSocketID = -1;
+    std::atomic<in_addr_t> m_LocalAddress = INADDR_ANY;
 
     // The network thread's own, once `OpenLoop` has made the timers.
     EventHandle<event> m_pRetryTimer;

@@ -89,6 +89,13 @@ bool CNetworkSession::StartReading(event_callback_fn onReadable, void* context) 
     return m_pReadEvent && m_pResumeEvent && event_add(m_pReadEvent.get(), nullptr) == 0;
 }
 
+in_addr CNetworkSession::LocalAddress() const {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    const bool known = getsockname(m_nSocket, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+    return known ? address.sin_addr : in_addr{htonl(INADDR_LOOPBACK)};
+}
+
 CNetworkSession::Loss CNetworkSession::Receive() {
     const std::span<char> space = RecvBuffer.Space();
     if (space.empty()) {

@@ -47,6 +47,8 @@ public:
     void GiveUp(int reason);
 
     [[nodiscard]] int Socket() const { return m_nSocket; }
+    /// The loopback address when the system cannot tell.
+    [[nodiscard]] in_addr LocalAddress() const;
 
     /// Unique in the process, and rising.
     const std::int64_t SessionID;

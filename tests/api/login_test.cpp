@@ -1,8 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stop_token>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "support/client.h"
+#include "support/system_calls.h"
 
 namespace standin {
 namespace {
@@ -123,6 +129,47 @@ TEST_F(Login, DoesNotOutlastItsLink) {
     EXPECT_EQ(std::pair(loss.Name, loss.RequestId), std::pair(Bytes("OnFrontDisconnected"), ECONNRESET));
     EXPECT_EQ(Client.Calls.Next().Name, "OnFrontConnected");
     EXPECT_FALSE(IsLoggedIn());
+}
+
+/// Threads log in without pause while the server ends each link as soon as a login has come, and another thread opens
+/// and closes files, so that the number of a closed link is soon taken again. The interfaces are asked only through a
+/// socket that the asking thread has opened, and every login carries either the link's addresses or the application's.
+TEST_F(Login, AsksTheInterfacesOnlyThroughASocketOfItsOwn) {
+    CStandInServer second;
+    RegisterFront(Client.Api, second);
+    const auto addresses = [](const Bytes& body) { return std::pair(body.substr(158, 16), body.substr(96, 21)); };
+    const auto link = std::pair(Text("127.0.0.1", 16), Text("00-00-00-00-00-00", 21));
+    const auto application = std::pair(Text("i", 16), Text("m", 21));
+    g_foreignInterfaceQueries = 0;
+    testing::internal::CaptureStderr();
+    Client.Connect();
+    {
+        std::vector<std::jthread> logins(4);
+        for (std::jthread& thread : logins) {
+            thread = std::jthread([this](const std::stop_token& stop) {
+                CTovrReqUserLoginField login{};
+                login.IPAddress[0] = 'i';
+                login.MacAddress[0] = 'm';
+                while (!stop.stop_requested()) {
+                    Client.Api->ReqUserLogin(&login, 1);
+                }
+            });
+        }
+        const std::jthread files([](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                const CDescriptor file(open("/dev/null", O_RDONLY | O_CLOEXEC));
+            }
+        });
+        CPeer peer = std::move(Client.Peer);
+        for (int links = 1; links <= 200; ++links) {
+            const auto sent = addresses(peer.ReadRequest().Body);
+            EXPECT_TRUE(sent == link || sent == application) << sent.first.c_str() << ' ' << sent.second.c_str();
+            peer.Reset();
+            peer = (links % 2 == 1 ? second : Client.Server).Accept();
+        }
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(g_foreignInterfaceQueries, 0);
 }
 
 }  // namespace

@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/ioctl.h>
-#include <sys/socket.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "support/system_calls.h"
-#include "transport/descriptor.h"
 
 namespace standin {
 namespace {
@@ -20,20 +18,13 @@ class TerminalReport : public testing::Test {
 protected:
     ~TerminalReport() override { g_afterInterfaceQuery = nullptr; }
 
-    static CDescriptor BoundTo(in_addr_t host) {
-        CDescriptor bound(socket(AF_INET, SOCK_STREAM, 0));
-        const sockaddr_in address{AF_INET, 0, {htonl(host)}, {}};
-        EXPECT_EQ(bind(bound.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        return bound;
-    }
-
-    /// Makes `Login` anew, and gives what was printed on the way.
-    std::string Report(const CDescriptor& link) {
+    /// Makes `Login` anew for a link with the `local` address, and gives what was printed on the way.
+    std::string Report(in_addr_t local) {
         Login = {};
         Login.MacAddress[0] = 'm';
         Login.IPAddress[0] = 'i';
         testing::internal::CaptureStderr();
-        AddTerminalReport(Login, link.Get());
+        AddTerminalReport(Login, in_addr{htonl(local)});
         return testing::internal::GetCapturedStderr();
     }
 
@@ -41,8 +32,8 @@ protected:
 };
 
 TEST_F(TerminalReport, QuietlyKeepsTheApplicationsAddressesWhenNoInterfaceMatches) {
-    for (const CDescriptor& link : {BoundTo(INADDR_LOOPBACK + 1), CDescriptor()}) {
-        EXPECT_EQ(Report(link), "");
+    for (const in_addr_t local : {INADDR_LOOPBACK + 1, INADDR_ANY}) {
+        EXPECT_EQ(Report(local), "");
         EXPECT_STREQ(Login.MacAddress, "m");
         EXPECT_STREQ(Login.IPAddress, "i");
         EXPECT_STREQ(Login.TerminalInfo, " apiinfo=[apiv=2.6.6_20240711.10:43:00;nplv=232;os=linux]");
@@ -56,7 +47,7 @@ TEST_F(TerminalReport, WritesTheMacAddressInOrderAndInCapitals) {
         }
         return 0;
     };
-    EXPECT_EQ(Report(BoundTo(INADDR_LOOPBACK)), "");
+    EXPECT_EQ(Report(INADDR_LOOPBACK), "");
     EXPECT_STREQ(Login.MacAddress, "02-1B-C3-4D-E5-F6");
 }
 
@@ -64,7 +55,7 @@ TEST_F(TerminalReport, NamesAnInterfaceWhoseAddressCannotBeRead) {
     g_afterInterfaceQuery = [](unsigned long /*request*/, ifreq& interface) {
         return std::strcmp(interface.ifr_name, "lo") == 0 ? ENODEV : 0;
     };
-    EXPECT_EQ(Report(BoundTo(INADDR_LOOPBACK)), "lo: No such device\n");
+    EXPECT_EQ(Report(INADDR_LOOPBACK), "lo: No such device\n");
     EXPECT_STREQ(Login.IPAddress, "i");
 }
 
