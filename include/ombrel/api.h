@@ -29,8 +29,10 @@ public:
     /// another Run is starting, -3 when the loop runs or has run, and -4 when the system lacks the means to start it.
     /// Without, the loop gets a new thread, and the result is 0 or that -4. After -4 the object can be run again.
     virtual int Run(bool bBlocking) = 0;
-    /// Adds a server, before or during Run. pHost is a dotted IPv4 address: names are not resolved. Fronts are tried
-    /// in turn. Only a new address with a host and a positive port counts. Can throw std::bad_alloc.
+    /// Adds a server, before or during Run. pHost is an IPv4 address as four decimal numbers of 0 to 255 without
+    /// leading zeros, such as 192.168.0.10, and nothing else: a name or any other form is a server that no attempt
+    /// reaches. Fronts are tried in turn. Only a new address with a host and a port of 1 to 65535 counts. Can throw
+    /// std::bad_alloc.
     virtual void RegisterFront(char* pHost, int nPort) = 0;
     /// Call it before Run. The callback object must live until the loop has ended. Can throw std::bad_alloc.
     virtual void RegisterSpi(COmbrelSpi* pSpi) = 0;
