@@ -23,7 +23,7 @@ int CRequester::Login(std::uint16_t msgId, const CTovrReqUserLoginField* record,
     if (!EncryptPassword(wire.Password)) {
         return kNotSent;
     }
-    AddTerminalReport(wire, m_pNetworkApi->GetLocalAddress());
+    AddTerminalReport(wire, [this] { return m_pNetworkApi->GetLocalAddress(); });
     return Send(msgId, &wire, requestId);
 }
 

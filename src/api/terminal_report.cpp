@@ -44,10 +44,7 @@ CDescriptor NewQuerySocket() {
 }
 
 /// Looks for the interface that has the link's local address; the two diagnostics are all that the library prints.
-void GetEthernetMAC(in_addr local, CPelxaReqUserLoginField& login) {
-    if (local.s_addr == INADDR_ANY) {
-        return;
-    }
+void GetEthernetMAC(const std::function<in_addr()>& localAddress, CPelxaReqUserLoginField& login) {
     const CDescriptor querySocket = NewQuerySocket();
     const int socket = querySocket.Get();
     ifreq interfaces[kMostInterfaces] = {};
@@ -55,6 +52,10 @@ void GetEthernetMAC(in_addr local, CPelxaReqUserLoginField& login) {
     list.ifc_len = sizeof interfaces;
     list.ifc_req = interfaces;
     if (!querySocket.IsOpen() || ioctl(socket, SIOCGIFCONF, &list) != 0) {
+        return;
+    }
+    const in_addr local = localAddress();
+    if (local.s_addr == INADDR_ANY) {
         return;
     }
 
@@ -75,8 +76,8 @@ void GetEthernetMAC(in_addr local, CPelxaReqUserLoginField& login) {
 
 }  // namespace
 
-void AddTerminalReport(CPelxaReqUserLoginField& login, in_addr local) {
-    GetEthernetMAC(local, login);
+void AddTerminalReport(CPelxaReqUserLoginField& login, const std::function<in_addr()>& localAddress) {
+    GetEthernetMAC(localAddress, login);
 
     // The application's text comes first, and the report is cut to the room that is left.
     const std::size_t used = std::strlen(login.TerminalInfo);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "support/process.h"
 #include "support/system_calls.h"
 
 namespace standin {
@@ -23,9 +24,12 @@ protected:
         Login = {};
         Login.MacAddress[0] = 'm';
         Login.IPAddress[0] = 'i';
+        const long descriptors = OpenDescriptors();
         testing::internal::CaptureStderr();
-        AddTerminalReport(Login, in_addr{htonl(local)});
-        return testing::internal::GetCapturedStderr();
+        AddTerminalReport(Login, [local] { return in_addr{htonl(local)}; });
+        std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(OpenDescriptors(), descriptors);
+        return printed;
     }
 
     CPelxaReqUserLoginField Login{};

@@ -4,8 +4,10 @@
 #include <array>
 #include <csignal>
 #include <latch>
+#include <stop_token>
 #include <thread>
 
+#include "api/terminal_report.h"
 #include "support/process.h"
 #include "transport/transport_fixture.h"
 
@@ -78,14 +80,22 @@ void StartEightTogether(int port) {
     }
 }
 
-/// If they do not take turns, libevent ends this process.
+/// If they do not take turns, libevent ends this process. Logins take turns with them, for the socket of their report.
 TEST(Races, TransportsThatAreShortOfDescriptorsTakeTurns) {
     const CStandInServer mute(CStandInServer::Mode::NeverAnswering);
     StartEightTogether(mute.Port());  // a sanitizer needs descriptors of its own the first time
     const long before = OpenDescriptors();
-    for (int round = 0; round < 600; ++round) {
-        const CDescriptorLimit limit(8 + round % 24);
-        StartEightTogether(mute.Port());
+    {
+        const std::jthread logins([](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                CPelxaReqUserLoginField login{};
+                AddTerminalReport(login, [] { return in_addr{htonl(INADDR_LOOPBACK)}; });
+            }
+        });
+        for (int round = 0; round < 600; ++round) {
+            const CDescriptorLimit limit(8 + round % 24);
+            StartEightTogether(mute.Port());
+        }
     }
     EXPECT_EQ(OpenDescriptors(), before);
 }
