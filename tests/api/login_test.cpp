@@ -140,7 +140,7 @@ TEST_F(Login, AsksTheInterfacesOnlyThroughASocketOfItsOwn) {
     const auto addresses = [](const Bytes& body) { return std::pair(body.substr(158, 16), body.substr(96, 21)); };
     const auto link = std::pair(Text("127.0.0.1", 16), Text("00-00-00-00-00-00", 21));
     const auto application = std::pair(Text("i", 16), Text("m", 21));
-    g_foreignInterfaceQueries = 0;
+    g_foreignSocketQueries = 0;
     testing::internal::CaptureStderr();
     Client.Connect();
     {
@@ -169,7 +169,7 @@ TEST_F(Login, AsksTheInterfacesOnlyThroughASocketOfItsOwn) {
         }
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(g_foreignInterfaceQueries, 0);
+    EXPECT_EQ(g_foreignSocketQueries, 0);
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ int socket(int domain, int type, int protocol) noexcept {
     return descriptor;
 }
 
+int getsockname(int descriptor, sockaddr* address, socklen_t* size) noexcept {
+    if (!IsOwnSocket(descriptor)) {
+        ++standin::g_foreignSocketQueries;
+    }
+    return static_cast<int>(syscall(SYS_getsockname, descriptor, address, size));
+}
+
 int clock_gettime(clockid_t clock, timespec* now) noexcept {
     const auto result = static_cast<int>(syscall(SYS_clock_gettime, clock, now));
     if (clock == CLOCK_REALTIME || clock == CLOCK_REALTIME_COARSE) {
@@ -66,7 +73,7 @@ int ioctl(int descriptor, unsigned long request, ...) noexcept {
     va_end(arguments);
 
     if ((request == SIOCGIFCONF || request == SIOCGIFADDR || request == SIOCGIFHWADDR) && !IsOwnSocket(descriptor)) {
-        ++standin::g_foreignInterfaceQueries;
+        ++standin::g_foreignSocketQueries;
     }
     const auto result = static_cast<int>(syscall(SYS_ioctl, descriptor, request, argument));
     if ((request == SIOCGIFADDR || request == SIOCGIFHWADDR) && standin::g_afterInterfaceQuery) {

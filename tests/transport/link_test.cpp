@@ -129,8 +129,13 @@ TEST_F(Link, DialsAFrontOnlyWhereItsTextCannotMeanAnythingElse) {
     }
     ASSERT_FALSE(decoy.HasCaller());
     std::vector<CPeer> links;
-    for (std::size_t i = 0; i < transports.size(); ++i) {
+    for (OMBRELAPI::CNetworkApiImp& transport : transports) {
         links.push_back(meant.Accept());
+        // All come from one address: the one that the server sees, not the server's own.
+        sockaddr_in caller{};
+        socklen_t size = sizeof caller;
+        getpeername(links.back().Socket(), reinterpret_cast<sockaddr*>(&caller), &size);
+        EXPECT_EQ(transport.GetLocalAddress().s_addr, caller.sin_addr.s_addr);
     }
 }
 

@@ -141,12 +141,14 @@ private:
 
     void OnFrontConnected() override {
         EXPECT_TRUE(Transport.IsConnected());
+        EXPECT_EQ(Transport.GetLocalAddress().s_addr, htonl(INADDR_LOOPBACK));
         Note("connected");
     }
 
     void OnFrontDisconnected(int reason) override {
         EXPECT_FALSE(Transport.IsConnected());
         EXPECT_EQ(Transport.GetSocketID(), -1);
+        EXPECT_EQ(Transport.GetLocalAddress().s_addr, INADDR_ANY);
         Note(Lost(reason));
     }
 
