@@ -80,10 +80,12 @@ void StartEightTogether(int port) {
     }
 }
 
-/// If they do not take turns, libevent ends this process. Logins take turns with them, for the socket of their report.
+/// If they do not take turns, libevent warns or even ends this process. Logins take turns with them, for the socket of
+/// their report.
 TEST(Races, TransportsThatAreShortOfDescriptorsTakeTurns) {
     const CStandInServer mute(CStandInServer::Mode::NeverAnswering);
     StartEightTogether(mute.Port());  // a sanitizer needs descriptors of its own the first time
+    testing::internal::CaptureStderr();
     const long before = OpenDescriptors();
     {
         const std::jthread logins([](const std::stop_token& stop) {
@@ -98,6 +100,7 @@ TEST(Races, TransportsThatAreShortOfDescriptorsTakeTurns) {
         }
     }
     EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(LifeCycle, AnAttemptWaitsForItsTurnToOpenASocket) {
